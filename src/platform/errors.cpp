@@ -1,0 +1,49 @@
+#include "errors.h"
+
+#include <cstring>
+
+namespace tv {
+
+namespace {
+
+std::string ConvertMessage(std::string_view text) {
+    std::string message = "'";
+    message += text;
+    message += "' is not a valid integer value";
+    return message;
+}
+
+std::string FileError(std::string_view what, std::string_view path, int errorNumber) {
+    std::string text(what);
+    text += " \"";
+    text += path;
+    text += "\". ";
+    text += SystemReason(errorNumber);
+    return text;
+}
+
+}  // namespace
+
+EConvertError::EConvertError(std::string_view text)
+    : Error(ConvertMessage(text)) {}
+
+EFOpenError::EFOpenError(std::string_view path, int errorNumber)
+    : Error(FileError("Cannot open file", path, errorNumber)) {}
+
+EFCreateError::EFCreateError(std::string_view path, int errorNumber)
+    : Error(FileError("Cannot create file", path, errorNumber)) {}
+
+std::string SystemReason(int errorNumber) {
+    std::string reason = std::strerror(errorNumber);
+    while (!reason.empty() && (reason.back() == ' ' || reason.back() == '.')) reason.pop_back();
+    return reason;
+}
+
+std::string ErrorBoxText(std::string_view message) {
+    std::string text(message);
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.'))
+        text += '.';
+    return text;
+}
+
+}  // namespace tv

@@ -1,0 +1,62 @@
+// The runtime's errors: exception types carrying the exact message texts the user sees,
+// and the text rule of the standard error box.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace tv {
+
+// Every error the program shows to the user; what() is the message as the runtime words it.
+class Error : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A text that is not a valid integer: "'%s' is not a valid integer value".
+class EConvertError : public Error {
+public:
+    explicit EConvertError(std::string_view text);
+};
+
+class EDivByZero : public Error {
+public:
+    EDivByZero() : Error("Division by zero") {}
+};
+
+// "Cannot open file \"%s\". %s": the path and the system's reason for errno.
+class EFOpenError : public Error {
+public:
+    EFOpenError(std::string_view path, int errorNumber);
+};
+
+// "Cannot create file \"%s\". %s": the path and the system's reason for errno.
+class EFCreateError : public Error {
+public:
+    EFCreateError(std::string_view path, int errorNumber);
+};
+
+class EReadError : public Error {
+public:
+    EReadError() : Error("Stream read error") {}
+};
+
+class EWriteError : public Error {
+public:
+    EWriteError() : Error("Stream write error") {}
+};
+
+class EInvalidGraphic : public Error {
+public:
+    EInvalidGraphic() : Error("Bitmap image is not valid") {}
+};
+
+// The system's reason for errno, without trailing blanks and periods, as the file errors quote it.
+std::string SystemReason(int errorNumber);
+
+// The text of the standard error box: the message, with a period added when its last byte
+// sorts above the period (after a letter or digit, not after ".", " ", ")" or a quote).
+std::string ErrorBoxText(std::string_view message);
+
+}  // namespace tv

@@ -1,0 +1,41 @@
+#include "platform/errors.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+namespace tv {
+namespace {
+
+TEST(ErrorBoxText, AddsAPeriodOnlyAfterBytesAboveThePeriod) {
+    const struct {
+        const char* message;
+        const char* shown;
+    } cases[] = {
+        {"Division by zero", "Division by zero."},
+        {"'_17' is not a valid integer value", "'_17' is not a valid integer value."},
+        {"ends in 7", "ends in 7."},
+        {"ends in a period.", "ends in a period."},
+        {"ends in a blank ", "ends in a blank "},
+        {"ends in (parentheses)", "ends in (parentheses)"},
+        {"ends in a quote\"", "ends in a quote\""},
+        {"ends in a slash/", "ends in a slash/."},
+        {"Кириллица", "Кириллица."},  // UTF-8 continuation bytes lie above the period
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ErrorBoxText(c.message), c.shown) << c.message;
+}
+
+TEST(Errors, CarryTheRuntimeMessages) {
+    EXPECT_STREQ(EDivByZero().what(), "Division by zero");
+    EXPECT_STREQ(EReadError().what(), "Stream read error");
+    EXPECT_STREQ(EWriteError().what(), "Stream write error");
+    EXPECT_STREQ(EInvalidGraphic().what(), "Bitmap image is not valid");
+    EXPECT_STREQ(EFOpenError("/m/t1.bmp", ENOENT).what(),
+                 "Cannot open file \"/m/t1.bmp\". No such file or directory");
+    EXPECT_STREQ(EFCreateError("/ro/out.bmp", EACCES).what(),
+                 "Cannot create file \"/ro/out.bmp\". Permission denied");
+}
+
+}  // namespace
+}  // namespace tv
