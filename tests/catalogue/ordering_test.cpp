@@ -1,0 +1,133 @@
+#include "catalogue/ordering.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "catalogue/tile_number.h"
+#include "platform/errors.h"
+
+namespace tv {
+namespace {
+
+// Paths whose tile numbers are the given texts: "t1" + text + ".bmp".
+TileList Paths(const std::vector<std::string>& numbers) {
+    TileList files;
+    for (const auto& n : numbers) files.push_back("/map/t1" + n + ".bmp");
+    return files;
+}
+
+// The ordering written out literally: passes a = count - 1 down to 3, each comparing entries
+// k and k + 1 for k = 1 .. a - 1 (numbered from 1) with fresh conversions, then a progress value.
+struct Outcome {
+    TileList files;
+    std::vector<int> progress;
+    std::optional<std::string> error;
+    bool operator==(const Outcome&) const = default;
+};
+
+Outcome LiteralOrder(TileList files) {
+    Outcome out;
+    const int count = static_cast<int>(files.size());
+    try {
+        for (int a = count - 1; a >= 3; --a) {
+            for (int k = 1; k <= a - 1; ++k) {
+                if (TileNumber(files[k - 1]) > TileNumber(files[k])) std::swap(files[k - 1], files[k]);
+            }
+            out.progress.push_back(100 - static_cast<int>(std::rint(a / (count / 100.0))));
+        }
+    } catch (const EConvertError& error) {
+        out.error = error.what();
+    }
+    out.files = std::move(files);
+    return out;
+}
+
+Outcome FastOrder(TileList files) {
+    Outcome out;
+    try {
+        OrderTiles(files, [&out](int percent) { out.progress.push_back(percent); });
+    } catch (const EConvertError& error) {
+        out.error = error.what();
+    }
+    out.files = std::move(files);
+    return out;
+}
+
+TEST(OrderTiles, KeepsTheQuirksOfItsPasses) {
+    const struct {
+        std::vector<std::string> in, out;
+    } cases[] = {
+        {{"3", "2", "1"}, {"3", "2", "1"}},                  // fewer than four: untouched
+        {{"2", "3", "1", "9"}, {"2", "1", "3", "9"}},        // no pass puts entries 1 and 2 in order
+        {{"9", "8", "7", "1"}, {"8", "7", "9", "1"}},        // the last entry keeps its place
+        {{"5", "4", "3", "2", "1"}, {"3", "2", "4", "5", "1"}},
+        {{"4", "3", "2", "1", "0"}, {"2", "1", "3", "4", "0"}},
+        {{"3", "03", "1", "2", "9"}, {"1", "2", "3", "03", "9"}},  // equal numbers keep their order
+    };
+    for (const auto& c : cases) {
+        TileList files = Paths(c.in);
+        OrderTiles(files, [](int) {});
+        EXPECT_EQ(files, Paths(c.out)) << c.in.size() << " entries from " << c.in[0];
+    }
+}
+
+TEST(OrderTiles, ReportsAValueAfterEachPass) {
+    std::vector<int> values;
+    TileList files = Paths(std::vector<std::string>(200, "1"));
+    OrderTiles(files, [&values](int percent) { values.push_back(percent); });
+    ASSERT_EQ(values.size(), 197u);  // a = 199 down to 3
+    EXPECT_EQ(values.front(), 0);    // 199 / 2 = 99.5, to even: 100
+    EXPECT_EQ(values[1], 1);         // 198 / 2 = 99
+    EXPECT_EQ(values[2], 2);         // 197 / 2 = 98.5, to even: 98
+    EXPECT_EQ(values.back(), 98);    // 3 / 2 = 1.5, to even: 2
+}
+
+TEST(OrderTiles, StopsAtANameThatDoesNotConvert) {
+    // The first pass has carried 5 past 3 when it meets "_x"; nothing is reported.
+    TileList files = Paths({"5", "3", "_x", "1", "0"});
+    std::vector<int> values;
+    try {
+        OrderTiles(files, [&values](int percent) { values.push_back(percent); });
+        FAIL() << "no error";
+    } catch (const EConvertError& error) {
+        EXPECT_STREQ(error.what(), "'_x' is not a valid integer value");
+    }
+    EXPECT_EQ(files, Paths({"3", "5", "_x", "1", "0"}));
+    EXPECT_TRUE(values.empty());
+}
+
+TEST(OrderTiles, EqualsTheLiteralPassesOnRandomLists) {
+    std::mt19937 random(20261215);
+    const std::vector<std::string> broken = {"_x", "", "5 ", "$"};
+    for (int round = 0; round < 4000; ++round) {
+        const int count = std::uniform_int_distribution<int>(0, 40)(random);
+        const int range = std::uniform_int_distribution<int>(1, 60)(random);  // small ranges repeat numbers
+        const bool mayBreak = round % 4 == 0;
+        std::vector<std::string> numbers;
+        for (int i = 0; i < count; ++i) {
+            if (mayBreak && std::uniform_int_distribution<int>(0, 30)(random) == 0) {
+                numbers.push_back(broken[static_cast<size_t>(i) % broken.size()]);
+            } else {
+                const int n = std::uniform_int_distribution<int>(-5, range)(random);
+                numbers.push_back(std::to_string(n) + (i % 3 == 0 ? "" : std::string(i % 3, 'a')));
+            }
+        }
+        // Suffixes after the number make the names differ while the numbers tie: "7a" is not
+        // a number, so keep the suffix out of the tile-number text with a dot.
+        TileList files;
+        for (const auto& n : numbers) {
+            const size_t letters = n.find('a');
+            files.push_back("/map/t1" + n.substr(0, letters) + "." +
+                            (letters == std::string::npos ? "" : n.substr(letters)) + "bmp");
+        }
+        ASSERT_EQ(FastOrder(files), LiteralOrder(files)) << "round " << round;
+    }
+}
+
+}  // namespace
+}  // namespace tv

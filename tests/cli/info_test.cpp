@@ -1,0 +1,108 @@
+// tessaview-export run as a user runs it: arguments in, text and exit status out.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+#include "support/temp_dir.h"
+
+namespace tv {
+namespace {
+
+struct Result {
+    int status;
+    std::string out, err;
+};
+
+std::string Quote(const std::string& arg) {
+    std::string quoted = "'";
+    for (const char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+std::string ReadAll(const std::string& path) {
+    std::stringstream text;
+    text << std::ifstream(path).rdbuf();
+    return text.str();
+}
+
+Result Export(const std::vector<std::string>& args) {
+    const test::TempDir capture;
+    std::string command = TESSAVIEW_EXPORT;
+    for (const auto& arg : args) {
+        command += ' ';
+        command += Quote(arg);
+    }
+    const std::string out = capture.Dir() + "out", err = capture.Dir() + "err";
+    const int status = std::system((command + " >" + out + " 2>" + err).c_str());
+    return {WEXITSTATUS(status), ReadAll(out), ReadAll(err)};
+}
+
+// A map ten cells wide whose rows hold tiles 3 to 8, 13 to 18 and 23 to 28 (zero-padded names).
+void WriteMap(const test::TempDir& dir, const std::string& sub = "") {
+    for (int row = 0; row < 3; ++row)
+        for (int col = 3; col <= 8; ++col) {
+            char name[32];
+            std::snprintf(name, sizeof name, "t1%03d.bmp", row * 10 + col);
+            dir.Write(sub + name);
+        }
+}
+
+TEST(ExportInfo, PrintsTheGridOfADirectory) {
+    test::TempDir dir;
+    WriteMap(dir, "Town Map/");
+    const Result run = Export({"--info", dir.Dir() + "Town Map/t1003.bmp"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "tiles: 18\ncolumns: 10\nrows: 2\nsize: 640x384\n");
+}
+
+TEST(ExportInfo, ListsTheOrderedTilesAndScansForATypedName) {
+    test::TempDir dir;
+    // In name order the numbers are 13, 3, 11, 4 and 24.
+    for (const char* name : {"a113.bmp", "b13.bmp", "c111.bmp", "d14.bmp", "e124.bmp"}) dir.Write(name);
+    const Result run = Export({"--info", "--list", dir.Dir() + "not-there.bmp"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "tiles: 5\ncolumns: 10\nrows: 2\nsize: 640x384\n" + dir.Dir() + "b13.bmp\n" +
+                           dir.Dir() + "d14.bmp\n" + dir.Dir() + "c111.bmp\n" + dir.Dir() +
+                           "a113.bmp\n" + dir.Dir() + "e124.bmp\n");
+}
+
+TEST(ExportInfo, ReportsErrorsOnStandardError) {
+    test::TempDir empty, broken;
+    broken.Write("t11.bmp");
+    broken.Write("t12.bmp");
+    broken.Write("map2_17.bmp");
+    broken.Write("t14.bmp");
+    broken.Write("t15.bmp");
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {{"--info", empty.Dir() + "t1.bmp"}, "No tile files (*.bmp) in \"" + empty.Dir() + "\"\n"},
+        {{"--info", broken.Dir() + "t11.bmp"}, "'_17' is not a valid integer value.\n"},
+    };
+    for (const auto& c : cases) {
+        const Result run = Export(c.args);
+        EXPECT_EQ(run.status, 1) << c.args[1];
+        EXPECT_EQ(run.out, "") << c.args[1];
+        EXPECT_EQ(run.err, c.err) << c.args[1];
+    }
+}
+
+TEST(ExportInfo, AnswersHelpAndVersionAndRefusesBadArguments) {
+    EXPECT_EQ(Export({"--version"}).out, "tessaview-export 1.2.0.0\n");
+    const Result help = Export({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("Usage: tessaview-export --info"), std::string::npos);
+    for (const auto& args : std::vector<std::vector<std::string>>{{}, {"--info"}, {"--bogus", "x.bmp"}}) {
+        const Result run = Export(args);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find("Usage:"), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace tv
