@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <optional>
 #include <random>
 #include <string>
@@ -10,6 +9,7 @@
 
 #include "catalogue/tile_number.h"
 #include "platform/errors.h"
+#include "support/literal_order.h"
 
 namespace tv {
 namespace {
@@ -21,8 +21,6 @@ TileList Paths(const std::vector<std::string>& numbers) {
     return files;
 }
 
-// The ordering written out literally: passes a = count - 1 down to 3, each comparing entries
-// k and k + 1 for k = 1 .. a - 1 (numbered from 1) with fresh conversions, then a progress value.
 struct Outcome {
     TileList files;
     std::vector<int> progress;
@@ -30,27 +28,11 @@ struct Outcome {
     bool operator==(const Outcome&) const = default;
 };
 
-Outcome LiteralOrder(TileList files) {
-    Outcome out;
-    const int count = static_cast<int>(files.size());
-    try {
-        for (int a = count - 1; a >= 3; --a) {
-            for (int k = 1; k <= a - 1; ++k) {
-                if (TileNumber(files[k - 1]) > TileNumber(files[k])) std::swap(files[k - 1], files[k]);
-            }
-            out.progress.push_back(100 - static_cast<int>(std::rint(a / (count / 100.0))));
-        }
-    } catch (const EConvertError& error) {
-        out.error = error.what();
-    }
-    out.files = std::move(files);
-    return out;
-}
-
-Outcome FastOrder(TileList files) {
+template <typename Order>
+Outcome OrderWith(TileList files, Order order) {
     Outcome out;
     try {
-        OrderTiles(files, [&out](int percent) { out.progress.push_back(percent); });
+        order(files, [&out](int percent) { out.progress.push_back(percent); });
     } catch (const EConvertError& error) {
         out.error = error.what();
     }
@@ -125,7 +107,7 @@ TEST(OrderTiles, EqualsTheLiteralPassesOnRandomLists) {
             files.push_back("/map/t1" + n.substr(0, letters) + "." +
                             (letters == std::string::npos ? "" : n.substr(letters)) + "bmp");
         }
-        ASSERT_EQ(FastOrder(files), LiteralOrder(files)) << "round " << round;
+        ASSERT_EQ(OrderWith(files, OrderTiles), OrderWith(files, test::LiteralOrder)) << "round " << round;
     }
 }
 
