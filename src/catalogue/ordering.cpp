@@ -33,7 +33,7 @@ int OrderingProgress(int32_t a, size_t count) {
 
 void OrderTiles(TileList& files, const ProgressFn& progress) {
     const size_t count = files.size();
-    if (count < 4) return;  // no pass: the first has a = count - 1, and passes stop at 3
+    if (count < 4) return;            // no pass: the first has a = count - 1, and passes stop at 3
     const size_t sorted = count - 1;  // the last entry never takes part
 
     // The first pass converts every entry in list order, so the first that fails is met there.
@@ -66,7 +66,8 @@ void OrderTiles(TileList& files, const ProgressFn& progress) {
     ordered.push_back(std::move(files.back()));
     files = std::move(ordered);
 
-    for (size_t a = count - 1; a >= 3; --a) progress(OrderingProgress(static_cast<int32_t>(a), count));
+    for (size_t a = count - 1; a >= 3; --a)
+        progress(OrderingProgress(static_cast<int32_t>(a), count));
 }
 
 }  // namespace tv

@@ -17,13 +17,17 @@ std::string_view TileNumberView(std::string_view path) {
 
 }  // namespace
 
-std::string ExtractTileNumber(std::string_view path) { return std::string(TileNumberView(path)); }
+std::string ExtractTileNumber(std::string_view path) {
+    return std::string(TileNumberView(path));
+}
 
 char LastTileDigit(std::string_view path) {
     const std::string_view text = TileNumberView(path);
     return text.empty() ? '\0' : text.back();
 }
 
-int32_t TileNumber(std::string_view path) { return StrToInt(TileNumberView(path)); }
+int32_t TileNumber(std::string_view path) {
+    return StrToInt(TileNumberView(path));
+}
 
 }  // namespace tv

@@ -9,7 +9,8 @@ namespace tv {
 
 // The tile-number text of a path: the name after the last path separator, less everything up
 // to and including its first digit, less everything from the first "." after that digit. A name
-// without a digit gives an empty text; without a dot after the first digit, the text runs to the end.
+// without a digit gives an empty text; without a dot after the first digit, the text runs to the
+// end.
 std::string ExtractTileNumber(std::string_view path);
 
 // The last character of ExtractTileNumber(path), or '\0' (equal to no digit) when that is empty.

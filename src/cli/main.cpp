@@ -34,7 +34,7 @@ struct Options {
 };
 
 class UsageError : public tv::Error {
-public:
+  public:
     using Error::Error;
 };
 
@@ -60,8 +60,7 @@ int RunInfo(const Options& options) {
     // The open dialog always hands over an absolute path.
     const std::string path = std::filesystem::absolute(options.tile).lexically_normal().string();
     tv::TileScan scan = tv::ScanTiles(tv::DialogText(path));
-    if (scan.files.empty())
-        throw tv::Error("No tile files (*.bmp) in \"" + scan.directory + "\"");
+    if (scan.files.empty()) throw tv::Error("No tile files (*.bmp) in \"" + scan.directory + "\"");
     tv::TileList files = std::move(scan.files);
     tv::OrderTiles(files, [](int) {});
     const int32_t colCount = tv::InferColCount(files);

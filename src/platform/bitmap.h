@@ -7,7 +7,7 @@
 namespace tv {
 
 class Bitmap {
-public:
+  public:
     Bitmap() = default;
     Bitmap(int width, int height, uint32_t fill = 0) { Reset(width, height, fill); }
 
@@ -22,7 +22,9 @@ public:
     int Height() const { return height_; }
     bool Empty() const { return pixels_.empty(); }
 
-    uint32_t* Row(int y) { return pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_); }
+    uint32_t* Row(int y) {
+        return pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_);
+    }
     const uint32_t* Row(int y) const {
         return pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_);
     }
@@ -30,7 +32,7 @@ public:
     uint32_t* Data() { return pixels_.data(); }
     const uint32_t* Data() const { return pixels_.data(); }
 
-private:
+  private:
     int width_ = 0;
     int height_ = 0;
     std::vector<uint32_t> pixels_;

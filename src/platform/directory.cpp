@@ -10,7 +10,9 @@ namespace tv {
 
 namespace {
 
-char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char FoldAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool EndsWithBmp(std::string_view name) {
     constexpr std::string_view ext = ".bmp";
@@ -36,8 +38,8 @@ bool NameLess(const std::string& a, const std::string& b) {
 
 std::vector<std::string> ListBmpEntries(const std::string& directory) {
     std::vector<std::string> names;
-    const std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(directory.empty() ? "." : directory.c_str()),
-                                                 closedir);
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(
+        opendir(directory.empty() ? "." : directory.c_str()), closedir);
     if (!dir) return names;
     while (const dirent* entry = readdir(dir.get())) {
         const std::string_view name = entry->d_name;

@@ -24,8 +24,7 @@ std::string FileError(std::string_view what, std::string_view path, int errorNum
 
 }  // namespace
 
-EConvertError::EConvertError(std::string_view text)
-    : Error(ConvertMessage(text)) {}
+EConvertError::EConvertError(std::string_view text) : Error(ConvertMessage(text)) {}
 
 EFOpenError::EFOpenError(std::string_view path, int errorNumber)
     : Error(FileError("Cannot open file", path, errorNumber)) {}

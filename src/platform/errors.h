@@ -10,45 +10,45 @@ namespace tv {
 
 // Every error the program shows to the user; what() is the message as the runtime words it.
 class Error : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // A text that is not a valid integer: "'%s' is not a valid integer value".
 class EConvertError : public Error {
-public:
+  public:
     explicit EConvertError(std::string_view text);
 };
 
 class EDivByZero : public Error {
-public:
+  public:
     EDivByZero() : Error("Division by zero") {}
 };
 
 // "Cannot open file \"%s\". %s": the path and the system's reason for errno.
 class EFOpenError : public Error {
-public:
+  public:
     EFOpenError(std::string_view path, int errorNumber);
 };
 
 // "Cannot create file \"%s\". %s": the path and the system's reason for errno.
 class EFCreateError : public Error {
-public:
+  public:
     EFCreateError(std::string_view path, int errorNumber);
 };
 
 class EReadError : public Error {
-public:
+  public:
     EReadError() : Error("Stream read error") {}
 };
 
 class EWriteError : public Error {
-public:
+  public:
     EWriteError() : Error("Stream write error") {}
 };
 
 class EInvalidGraphic : public Error {
-public:
+  public:
     EInvalidGraphic() : Error("Bitmap image is not valid") {}
 };
 

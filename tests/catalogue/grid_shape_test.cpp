@@ -20,13 +20,13 @@ TEST(InferColCount, PairsTheFirstEntryNotEndingInZeroWithTheNextOfItsDigit) {
     } cases[] = {
         {Paths({"3", "4", "5", "6", "7", "8", "13", "14"}), 10},
         {Paths({"10", "11", "12", "13", "14", "15", "16", "17", "18", "19", "20", "21"}), 10},
-        {Paths({"7", "7"}), 0},                        // the same number twice
-        {Paths({"10", "20", "30"}), 0},                // every entry ends in 0
-        {Paths({"1", "2", "3"}), 0},                   // no later entry ends in 1
-        {Paths({}), 0},                                // the first dialog cancelled
+        {Paths({"7", "7"}), 0},          // the same number twice
+        {Paths({"10", "20", "30"}), 0},  // every entry ends in 0
+        {Paths({"1", "2", "3"}), 0},     // no later entry ends in 1
+        {Paths({}), 0},                  // the first dialog cancelled
         {Paths({"21", "1"}), -20},
-        {Paths({"-2147483647", "2147483647"}), 0},     // a width beyond 32 bits
-        {Paths({"5", "x10", "x15"}), 16},              // 0x15 - 5: the digit is a character
+        {Paths({"-2147483647", "2147483647"}), 0},  // a width beyond 32 bits
+        {Paths({"5", "x10", "x15"}), 16},           // 0x15 - 5: the digit is a character
     };
     for (const auto& c : cases) EXPECT_EQ(InferColCount(c.files), c.width) << c.files.size();
 }

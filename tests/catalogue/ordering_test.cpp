@@ -44,9 +44,9 @@ TEST(OrderTiles, KeepsTheQuirksOfItsPasses) {
     const struct {
         std::vector<std::string> in, out;
     } cases[] = {
-        {{"3", "2", "1"}, {"3", "2", "1"}},                  // fewer than four: untouched
-        {{"2", "3", "1", "9"}, {"2", "1", "3", "9"}},        // no pass puts entries 1 and 2 in order
-        {{"9", "8", "7", "1"}, {"8", "7", "9", "1"}},        // the last entry keeps its place
+        {{"3", "2", "1"}, {"3", "2", "1"}},            // fewer than four: untouched
+        {{"2", "3", "1", "9"}, {"2", "1", "3", "9"}},  // no pass puts entries 1 and 2 in order
+        {{"9", "8", "7", "1"}, {"8", "7", "9", "1"}},  // the last entry keeps its place
         {{"5", "4", "3", "2", "1"}, {"3", "2", "4", "5", "1"}},
         {{"4", "3", "2", "1", "0"}, {"2", "1", "3", "4", "0"}},
         {{"3", "03", "1", "2", "9"}, {"1", "2", "3", "03", "9"}},  // equal numbers keep their order
@@ -88,7 +88,8 @@ TEST(OrderTiles, EqualsTheLiteralPassesOnRandomLists) {
     const std::vector<std::string> broken = {"_x", "", "5 ", "$"};
     for (int round = 0; round < 4000; ++round) {
         const int count = std::uniform_int_distribution<int>(0, 40)(random);
-        const int range = std::uniform_int_distribution<int>(1, 60)(random);  // small ranges repeat numbers
+        const int range =
+            std::uniform_int_distribution<int>(1, 60)(random);  // small ranges repeat numbers
         const bool mayBreak = round % 4 == 0;
         std::vector<std::string> numbers;
         for (int i = 0; i < count; ++i) {
@@ -107,7 +108,8 @@ TEST(OrderTiles, EqualsTheLiteralPassesOnRandomLists) {
             files.push_back("/map/t1" + n.substr(0, letters) + "." +
                             (letters == std::string::npos ? "" : n.substr(letters)) + "bmp");
         }
-        ASSERT_EQ(OrderWith(files, OrderTiles), OrderWith(files, test::LiteralOrder)) << "round " << round;
+        ASSERT_EQ(OrderWith(files, OrderTiles), OrderWith(files, test::LiteralOrder))
+            << "round " << round;
     }
 }
 

@@ -18,14 +18,14 @@ TEST(ExtractTileNumber, FollowsTheThreeSteps) {
         {"\"/maps/Town Map/307.BMP\"", "07", '7'},  // quoted dialog text: the quote follows the dot
         {"/maps/map2_17.bmp", "_17", '7'},
         {"/maps/a1b2.bmp", "b2", '2'},
-        {"/maps/t5.bmp", "", '\0'},            // the only digit is dropped
+        {"/maps/t5.bmp", "", '\0'},  // the only digit is dropped
         {"/maps/t1007.bmp", "007", '7'},
         {"/maps/m0x1F.bmp", "x1F", 'F'},
-        {"/maps/v.1.2.bmp", "", '\0'},         // dots before the first digit vanish with it
-        {"/map9/t.bmp", "", '\0'},             // digits of the directory do not count
+        {"/maps/v.1.2.bmp", "", '\0'},  // dots before the first digit vanish with it
+        {"/map9/t.bmp", "", '\0'},      // digits of the directory do not count
         {"/maps/nodigit.bmp", "", '\0'},
-        {"/maps/t123", "23", '3'},             // no dot: the text runs to the end
-        {"t42.bmp", "2", '2'},                 // no directory: the name is taken whole
+        {"/maps/t123", "23", '3'},  // no dot: the text runs to the end
+        {"t42.bmp", "2", '2'},      // no directory: the name is taken whole
         {"", "", '\0'},
     };
     for (const auto& c : cases) {

@@ -1,11 +1,11 @@
 // tessaview-export run as a user runs it: arguments in, text and exit status out.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 
 #include "support/temp_dir.h"
 
@@ -62,7 +62,8 @@ TEST(ExportInfo, PrintsTheGridOfADirectory) {
 TEST(ExportInfo, ListsTheOrderedTilesAndScansForATypedName) {
     test::TempDir dir;
     // In name order the numbers are 13, 3, 11, 4 and 24.
-    for (const char* name : {"a113.bmp", "b13.bmp", "c111.bmp", "d14.bmp", "e124.bmp"}) dir.Write(name);
+    for (const char* name : {"a113.bmp", "b13.bmp", "c111.bmp", "d14.bmp", "e124.bmp"})
+        dir.Write(name);
     const Result run = Export({"--info", "--list", dir.Dir() + "not-there.bmp"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "tiles: 5\ncolumns: 10\nrows: 2\nsize: 640x384\n" + dir.Dir() + "b13.bmp\n" +
@@ -97,7 +98,8 @@ TEST(ExportInfo, AnswersHelpAndVersionAndRefusesBadArguments) {
     const Result help = Export({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("Usage: tessaview-export --info"), std::string::npos);
-    for (const auto& args : std::vector<std::vector<std::string>>{{}, {"--info"}, {"--bogus", "x.bmp"}}) {
+    for (const auto& args :
+         std::vector<std::vector<std::string>>{{}, {"--info"}, {"--bogus", "x.bmp"}}) {
         const Result run = Export(args);
         EXPECT_EQ(run.status, 1);
         EXPECT_NE(run.err.find("Usage:"), std::string::npos);

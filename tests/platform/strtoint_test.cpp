@@ -46,12 +46,13 @@ TEST(StrToInt, AcceptsWhatTheRuntimeAccepts) {
 
 TEST(StrToInt, RejectsEverythingElse) {
     const char* rejected[] = {
-        "",          "   ",    "+",         "-",        "$",          "0x",        "x",
-        "5 ",        "5.",     "5 5",       "- 5",      "+-5",        "--5",       "_17",
-        "b2",        "\t5",    "2147483648", "-2147483649", "99999999999", "$100000000",
-        "$1G",       "0x-1",   "1x1",       "$ 1",      "0b101",
+        "",     "   ", "+",          "-",           "$",           "0x",         "x",
+        "5 ",   "5.",  "5 5",        "- 5",         "+-5",         "--5",        "_17",
+        "b2",   "\t5", "2147483648", "-2147483649", "99999999999", "$100000000", "$1G",
+        "0x-1", "1x1", "$ 1",        "0b101",
     };
-    for (const char* text : rejected) EXPECT_EQ(TryStrToInt(text), std::nullopt) << '"' << text << '"';
+    for (const char* text : rejected)
+        EXPECT_EQ(TryStrToInt(text), std::nullopt) << '"' << text << '"';
 }
 
 TEST(StrToInt, ErrorNamesTheText) {

@@ -10,9 +10,10 @@
 namespace tv::test {
 
 class TempDir {
-public:
+  public:
     TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tessaview-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "tessaview-XXXXXX").string();
         path_ = mkdtemp(pattern.data());
     }
     TempDir(const TempDir&) = delete;
@@ -30,11 +31,12 @@ public:
     std::string Write(std::string_view name, std::string_view bytes = {}) const {
         const auto file = path_ / name;
         std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(file, std::ios::binary)
+            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         return file.string();
     }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
