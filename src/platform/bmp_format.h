@@ -1,4 +1,4 @@
-// The BMP file layout: header sizes and codes.
+// The BMP file layout that the reader and the writer share: header sizes and codes.
 #pragma once
 
 #include <cstddef>
