@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds the BMP reader's fuzzer with clang in build-fuzz/ and runs it for SECONDS seconds
+# (default 60) over a working copy of fuzz/corpus/ kept in build-fuzz/corpus/. Exits non-zero
+# on any finding (crash, sanitizer report, timeout, memory limit); the input that caused it is
+# left in build-fuzz/findings/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+build=build-fuzz
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DTESSAVIEW_FUZZ=ON -DTESSAVIEW_GUI=OFF -DTESSAVIEW_TESTS=OFF -DTESSAVIEW_BENCH=OFF >/dev/null
+cmake --build "$build" --target bmp_reader_fuzz --parallel "$(nproc)"
+mkdir -p "$build/corpus" "$build/findings"
+cp -n fuzz/corpus/* "$build/corpus/"
+"$build/fuzz/bmp_reader_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  -artifact_prefix="$build/findings/" -print_final_stats=1 "$build/corpus"

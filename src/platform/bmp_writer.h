@@ -1,0 +1,47 @@
+// Writes a picture as a 32-bit BMP file band by band, so that memory stays flat whatever its
+// size, and replaces the target whole or not at all.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "bitmap.h"
+
+namespace tv {
+
+// Writes into a temporary file beside the target (".<name>.XXXXXX"); Commit renames it over the
+// target. Until then the target keeps its old content, and a writer destroyed without a
+// successful Commit removes the temporary file.
+class BmpWriter {
+  public:
+    // Throws EFCreateError naming path when the temporary file cannot be created, EWriteError when
+    // it cannot be written, and tv::Error when width x height is empty or too large for the format.
+    BmpWriter(std::string path, int width, int height);
+    BmpWriter(const BmpWriter&) = delete;
+    BmpWriter& operator=(const BmpWriter&) = delete;
+    ~BmpWriter();
+
+    // Writes band's rows as rows firstRow .. firstRow + band.Height() - 1 of the picture (counted
+    // from the top), in any order; rows never written are black. Throws EWriteError on a failed
+    // write, std::invalid_argument when the band does not fit the picture.
+    void WriteRows(int firstRow, const Bitmap& band);
+
+    // Flushes the file to disk and renames it over the target. Throws EWriteError when the data
+    // cannot be flushed, EFCreateError naming the target when the rename fails.
+    void Commit();
+
+  private:
+    void WriteAt(const uint8_t* bytes, size_t count, uint64_t offset) const;
+
+    std::string path_;
+    std::string tempPath_;  // empty once renamed
+    int width_;
+    int height_;
+    int fd_ = -1;
+    std::vector<uint8_t> fileRows_;  // a band in file order, kept between bands
+};
+
+// Writes picture to path through a BmpWriter in one band.
+void WriteBmp(const std::string& path, const Bitmap& picture);
+
+}  // namespace tv

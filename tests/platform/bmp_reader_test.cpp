@@ -1,0 +1,343 @@
+#include "platform/bmp_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/bmp_header.h"
+#include "platform/errors.h"
+#include "support/temp_dir.h"
+
+namespace tv {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+using Pixels = std::vector<uint32_t>;
+
+void PutU16(Bytes& out, uint32_t value) {
+    out.push_back(static_cast<uint8_t>(value));
+    out.push_back(static_cast<uint8_t>(value >> 8));
+}
+
+void PutU32(Bytes& out, uint32_t value) {
+    PutU16(out, value);
+    PutU16(out, value >> 16);
+}
+
+// The fields of a small BMP file with a Windows or OS/2 2.x information header. By default a
+// 1 x 1 picture, 24 bits per pixel, whose one pixel is 0x302010.
+struct BmpFields {
+    std::string bfType = "BM";
+    int64_t bfOffBits = -1;  // -1: right after the headers, masks and table
+    uint32_t biSize = 40;
+    int32_t biWidth = 1;
+    int32_t biHeight = 1;
+    uint16_t biPlanes = 1;
+    uint16_t biBitCount = 24;
+    uint32_t biCompression = 0;
+    uint32_t biClrUsed = 0;
+    Pixels masks{};  // red, green, blue (, alpha): in the header from 52 bytes on, else after it
+    Pixels table{};  // 0x00RRGGBB, written as RGBQUADs
+    Bytes pixels = {0x10, 0x20, 0x30, 0x00};
+};
+
+// The file, field by field in file order.
+Bytes Encode(const BmpFields& f) {
+    const bool masksInHeader = f.biSize >= 52;
+    Bytes info;
+    PutU32(info, f.biSize);                           // biSize
+    PutU32(info, static_cast<uint32_t>(f.biWidth));   // biWidth
+    PutU32(info, static_cast<uint32_t>(f.biHeight));  // biHeight: negative for top-down rows
+    PutU16(info, f.biPlanes);                         // biPlanes
+    PutU16(info, f.biBitCount);                       // biBitCount
+    PutU32(info, f.biCompression);                    // biCompression
+    PutU32(info, 0);                                  // biSizeImage
+    PutU32(info, 0);                                  // biXPelsPerMeter
+    PutU32(info, 0);                                  // biYPelsPerMeter
+    PutU32(info, f.biClrUsed);                        // biClrUsed
+    PutU32(info, 0);                                  // biClrImportant
+    if (masksInHeader)
+        for (const uint32_t mask : f.masks) PutU32(info, mask);  // bV5RedMask, ...
+    info.resize(f.biSize);  // a shorter header ends early, a longer one is padded with 0
+    if (!masksInHeader)
+        for (const uint32_t mask : f.masks) PutU32(info, mask);  // the DWORDs after the header
+    for (const uint32_t colour : f.table) PutU32(info, colour);  // RGBQUAD: blue, green, red, 0
+
+    Bytes file(f.bfType.begin(), f.bfType.end());  // bfType
+    PutU32(file, 0);                               // bfSize: nothing reads it
+    PutU32(file, 0);                               // bfReserved1, bfReserved2
+    PutU32(file, static_cast<uint32_t>(f.bfOffBits >= 0 ? f.bfOffBits : 14 + info.size()));
+    file.insert(file.end(), info.begin(), info.end());
+    file.insert(file.end(), f.pixels.begin(), f.pixels.end());
+    return file;
+}
+
+std::string ErrorOf(const Bytes& file, Bitmap& bitmap) {
+    try {
+        BmpReader::Decode(file, bitmap);
+    } catch (const Error& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+Pixels PixelsOf(const Bitmap& bitmap) {
+    return Pixels(bitmap.Data(), bitmap.Data() + static_cast<size_t>(bitmap.Width()) *
+                                                     static_cast<size_t>(bitmap.Height()));
+}
+
+// A decoded picture as the tests spell it: width, height, pixels top-down.
+struct Picture {
+    int width;
+    int height;
+    Pixels pixels;
+    bool operator==(const Picture&) const = default;
+};
+
+void PrintTo(const Picture& picture, std::ostream* out) {
+    *out << picture.width << "x" << picture.height << std::hex;
+    for (const uint32_t pixel : picture.pixels) *out << " " << pixel;
+}
+
+// Decode refuses file for fault with its message, leaving the bitmap as it was.
+void ExpectRefused(const Bytes& file, BmpFault fault, const char* message, const char* what) {
+    BmpLayout layout;
+    EXPECT_EQ(InspectBmp(file, layout), fault) << what;
+    Bitmap bitmap(1, 1, 0xABCDEF);
+    EXPECT_EQ(ErrorOf(file, bitmap), message) << what;
+    EXPECT_EQ(PixelsOf(bitmap), Pixels{0xABCDEF}) << what << ": the bitmap changed";
+}
+
+TEST(BmpReader, RefusesAFileThatEndsInsideItsHeaders) {
+    using enum BmpFault;
+    const struct {
+        const char* what;
+        BmpFields fields;
+        size_t keep;  // bytes of the file kept
+        BmpFault fault;
+    } cases[] = {
+        {"inside the file header", {}, 13, kShortFileHeader},
+        {"inside biSize", {}, 17, kShortInfoHeader},
+        {"inside the info header", {}, 53, kShortInfoHeader},
+        {"inside the masks after the header",
+         {.biBitCount = 16, .biCompression = 3, .masks = {0xF800, 0x07E0, 0x001F}},
+         60,
+         kShortInfoHeader},
+    };
+    for (const auto& c : cases) {
+        Bytes file = Encode(c.fields);
+        file.resize(c.keep);
+        ExpectRefused(file, c.fault, "Stream read error", c.what);
+    }
+}
+
+TEST(BmpReader, RefusesHeadersItCannotDecode) {
+    using enum BmpFault;
+    const Pixels rgb888 = {0xFF0000, 0xFF00, 0xFF};
+    const struct {
+        const char* what;
+        BmpFields fields;
+        BmpFault fault;
+    } cases[] = {
+        {"not BM", {.bfType = "BA"}, kNoSignature},
+        {"two planes", {.biPlanes = 2}, kBadPlanes},
+        {"no planes", {.biPlanes = 0}, kBadPlanes},
+        {"header size 15", {.biSize = 15}, kUnknownHeaderSize},
+        {"header size 65", {.biSize = 65}, kUnknownHeaderSize},
+        {"width 0", {.biWidth = 0}, kBadWidth},
+        {"width -1", {.biWidth = -1}, kBadWidth},
+        {"height 0", {.biHeight = 0}, kBadHeight},
+        {"2^26 + 1 pixels in 58 bytes", {.biWidth = (1 << 26) + 1}, kTooManyPixels},
+        {"65536 x 65536", {.biWidth = 65536, .biHeight = 65536}, kTooManyPixels},
+        {"height INT32_MIN", {.biHeight = INT32_MIN}, kTooManyPixels},
+        {"bit count 0", {.biBitCount = 0}, kBadBitCount},
+        {"bit count 2", {.biBitCount = 2}, kBadBitCount},
+        {"BI_JPEG", {.biCompression = 4}, kBadCompression},
+        {"compression 7", {.biCompression = 7}, kBadCompression},
+        {"BI_RLE8 at 24 bits", {.biCompression = 1}, kBadCompression},
+        {"BI_RLE4 at 8 bits", {.biBitCount = 8, .biCompression = 2}, kBadCompression},
+        {"BI_BITFIELDS at 24 bits", {.biCompression = 3, .masks = rgb888}, kBadCompression},
+        {"OS/2 Huffman 1D", {.biSize = 64, .biBitCount = 1, .biCompression = 3}, kBadCompression},
+        {"BI_RLE8 top-down", {.biHeight = -1, .biBitCount = 8, .biCompression = 1}, kTopDownRle},
+        {"mask of two runs",
+         {.biBitCount = 16, .biCompression = 3, .masks = {0x7C01, 0x03E0, 0x001C}},
+         kBadMasks},
+        {"overlapping masks",
+         {.biBitCount = 16, .biCompression = 3, .masks = {0xF800, 0x0FE0, 0x001F}},
+         kBadMasks},
+        {"mask beyond 16 bits",
+         {.biBitCount = 16, .biCompression = 3, .masks = {0x1F0000, 0x03E0, 0x001F}},
+         kBadMasks},
+        {"offset inside the info header", {.bfOffBits = 53}, kBadPixelOffset},
+        {"offset inside the masks",
+         {.bfOffBits = 62, .biBitCount = 32, .biCompression = 3, .masks = rgb888},
+         kBadPixelOffset},
+        {"offset past the end (58 bytes)", {.bfOffBits = 59}, kBadPixelOffset},
+        {"3 colours at 1 bit", {.biBitCount = 1, .biClrUsed = 3}, kBadColourCount},
+    };
+    for (const auto& c : cases)
+        ExpectRefused(Encode(c.fields), c.fault, "Bitmap image is not valid", c.what);
+}
+
+TEST(BmpReader, AcceptsUpTo2To26PixelsFromTheHeaderAlone) {
+    BmpLayout layout;
+    EXPECT_EQ(InspectBmp(Encode({.biWidth = 8192, .biHeight = -8192}), layout), BmpFault::kNone);
+    EXPECT_EQ(InspectBmp(Encode({.biWidth = 1 << 26}), layout), BmpFault::kNone);
+}
+
+TEST(BmpReader, DecodesEachPixelLayout) {
+    constexpr uint32_t c1 = 0x110000, c2 = 0x002200, c3 = 0x000033, c4 = 0x444444, c5 = 0x550055;
+    const struct {
+        const char* what;
+        BmpFields fields;
+        Picture picture;
+    } cases[] = {
+        {"1 bit, bottom-up, the highest bit on the left; padding bits ignored",
+         {.biWidth = 3,
+          .biHeight = 2,
+          .biBitCount = 1,
+          .table = {c1, c2},
+          .pixels = {0xBF, 0, 0, 0,    // bottom row: 1 0 1, then padding
+                     0x5F, 0, 0, 0}},  // top row: 0 1 0
+         {3, 2, {c1, c2, c1, c2, c1, c2}}},
+        {"4 bits, 2 colours used: higher indexes are black",
+         {.biWidth = 3,
+          .biBitCount = 4,
+          .biClrUsed = 2,
+          .table = {c1, c2},
+          .pixels = {0x10, 0x5F, 0, 0}},  // 1 0 5, then a padding nibble
+         {3, 1, {c2, c1, 0}}},
+        {"8 bits, a table cut short by the pixel offset: the rest is black",
+         {.biWidth = 3, .biBitCount = 8, .table = {c1, c2}, .pixels = {1, 0, 2, 0}},
+         {3, 1, {c2, c1, 0}}},
+        {"16 bits default 5-5-5: top bit ignored, 5-bit values scaled to 8",
+         {.biWidth = 3,
+          .biBitCount = 16,
+          .pixels = {0xFF, 0xFF, 0x01, 0x00, 0x00, 0x7C, 0, 0}},  // 0xFFFF 0x0001 0x7C00
+         {3, 1, {0xFFFFFF, 0x000008, 0xFF0000}}},
+        {"16 bits 5-6-0 after the header: a zero mask gives 0",
+         {.biBitCount = 16,
+          .biCompression = 3,
+          .masks = {0xF800, 0x07E0, 0},
+          .pixels = {0x20, 0xFC, 0, 0}},  // 0xFC20: red 31, green 33
+         {1, 1, {0xFF8600}}},
+        {"16 bits 4-4-4 held in a 56-byte header",
+         {.biSize = 56,
+          .biBitCount = 16,
+          .biCompression = 3,
+          .masks = {0x0F00, 0x00F0, 0x000F, 0},
+          .pixels = {0x1F, 0x0F, 0, 0}},  // 0x0F1F: red 15, green 1, blue 15
+         {1, 1, {0xFF11FF}}},
+        {"32 bits 10-10-10: wide channels round to nearest",
+         {.biBitCount = 32,
+          .biCompression = 3,
+          .masks = {0x3FF00000, 0x000FFC00, 0x000003FF},
+          .pixels = {0x01, 0x00, 0xF8, 0xFF}},  // 0xFFF80001: red 1023, green 512, blue 1
+         {1, 1, {0xFF8000}}},
+        {"32 bits BI_ALPHABITFIELDS: four masks after the header, alpha ignored",
+         {.biBitCount = 32,
+          .biCompression = 6,
+          .masks = {0xFF, 0xFF00, 0xFF0000, 0xFF000000},
+          .pixels = {0x11, 0x22, 0x33, 0x44}},
+         {1, 1, {0x112233}}},
+        {"32 bits default: the top byte ignored",
+         {.biBitCount = 32, .pixels = {0x33, 0x22, 0x11, 0xFF}},
+         {1, 1, {0x112233}}},
+        {"24 bits top-down",
+         {.biHeight = -2, .pixels = {0x01, 0x02, 0x03, 0, 0x04, 0x05, 0x06, 0}},
+         {1, 2, {0x030201, 0x060504}}},
+        {"a 16-byte OS/2 2.x header", {.biSize = 16}, {1, 1, {0x302010}}},
+        {"24 bits cut inside the top row: whole pixels kept, the rest black",
+         {.biWidth = 3,
+          .biHeight = 2,
+          .pixels = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 0,  // bottom row and its padding
+                     10, 11, 12, 13}},                    // top row: one whole pixel
+         {3, 2, {0x0C0B0A, 0, 0, 0x030201, 0x060504, 0x090807}}},
+        {"no pixel data at all", {.pixels = {}}, {1, 1, {0}}},
+        {"RLE8: runs, delta, end of line, padded absolute group, end of bitmap",
+         {.biWidth = 4,
+          .biHeight = 3,
+          .biBitCount = 8,
+          .biCompression = 1,
+          .table = {0, c1, c2, c3, c4},
+          .pixels = {2, 1,              // 2 x index 1 on the bottom row
+                     0, 2, 1, 1,        // delta: 1 right, 1 up, to (3, 1)
+                     3, 2,              // 3 x index 2: one fits, two fall off the edge
+                     0, 0,              // end of line: to (0, 2)
+                     0, 3, 3, 4, 3, 0,  // absolute: indexes 3 4 3, padded to 16 bits
+                     0, 1,              // end of bitmap
+                     4, 4}},            // never read
+         {4, 3, {c3, c4, c3, 0, 0, 0, 0, c2, c1, c1, 0, 0}}},
+        {"RLE4: alternating run and a padded absolute group",
+         {.biWidth = 8,
+          .biBitCount = 4,
+          .biCompression = 2,
+          .table = {0, c1, c2, c3, c4, c5},
+          .pixels = {3, 0x12,                    // 3 pixels: 1 2 1
+                     0, 5, 0x34, 0x53, 0x40, 0,  // absolute: 3 4 5 3 4, padded to 16 bits
+                     0, 1}},                     // end of bitmap
+         {8, 1, {c1, c2, c1, c3, c4, c5, c3, c4}}},
+    };
+    for (const auto& c : cases) {
+        Bitmap bitmap;
+        BmpReader::Decode(Encode(c.fields), bitmap);
+        EXPECT_EQ((Picture{bitmap.Width(), bitmap.Height(), PixelsOf(bitmap)}), c.picture)
+            << c.what;
+    }
+}
+
+TEST(BmpReader, EmptyFileGivesAnEmptyBitmap) {
+    Bitmap bitmap(2, 2);
+    BmpReader::Decode({}, bitmap);
+    EXPECT_TRUE(bitmap.Empty());
+    EXPECT_EQ(bitmap.Width(), 0);
+    EXPECT_EQ(bitmap.Height(), 0);
+}
+
+TEST(BmpReaderLoad, NamesTheFileItCannotOpen) {
+    test::TempDir dir;
+    BmpReader reader;
+    Bitmap bitmap;
+    const struct {
+        std::string path;
+        const char* reason;
+    } cases[] = {
+        {dir.Dir() + "missing.bmp", "No such file or directory"},
+        {dir.Dir(), "Is a directory"},
+    };
+    for (const auto& c : cases) {
+        try {
+            reader.Load(c.path, bitmap);
+            ADD_FAILURE() << "no error for " << c.path;
+        } catch (const EFOpenError& error) {
+            EXPECT_EQ(error.what(), "Cannot open file \"" + c.path + "\". " + c.reason);
+        }
+    }
+}
+
+TEST(BmpReaderLoad, LoadsTileAfterTileIntoTheSameMemory) {
+    test::TempDir dir;
+    const auto asText = [](const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); };
+    const std::string first = dir.Write("t1.bmp", asText(Encode({})));
+    const std::string second =
+        dir.Write("t2.bmp", asText(Encode({.pixels = {0x33, 0x22, 0x11, 0}})));
+    const std::string empty = dir.Write("t3.bmp");
+    BmpReader reader;
+    Bitmap bitmap;
+    reader.Load(first, bitmap);
+    EXPECT_EQ(PixelsOf(bitmap), Pixels{0x302010});
+    const uint32_t* memory = bitmap.Data();
+    reader.Load(second, bitmap);
+    EXPECT_EQ(PixelsOf(bitmap), Pixels{0x112233});
+    EXPECT_EQ(bitmap.Data(), memory);
+    reader.Load(empty, bitmap);
+    EXPECT_TRUE(bitmap.Empty());
+}
+
+}  // namespace
+}  // namespace tv

@@ -1,0 +1,281 @@
+#include "platform/bmp_writer.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/bmp_reader.h"
+#include "platform/errors.h"
+#include "support/temp_dir.h"
+
+namespace tv {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+using Names = std::vector<std::string>;
+
+void PutU16(Bytes& out, uint32_t value) {
+    out.push_back(static_cast<uint8_t>(value));
+    out.push_back(static_cast<uint8_t>(value >> 8));
+}
+
+void PutU32(Bytes& out, uint32_t value) {
+    PutU16(out, value);
+    PutU16(out, value >> 16);
+}
+
+Bytes ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string ReadText(const std::string& path) {
+    const Bytes bytes = ReadAll(path);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+Names Entries(const std::filesystem::path& dir) {
+    Names names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A picture whose every pixel differs from its neighbours.
+Bitmap Pattern(int width, int height) {
+    Bitmap picture(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.Row(y)[x] = static_cast<uint32_t>(x * 0x010307 + y * 0x0B0D00) & 0xFFFFFF;
+    return picture;
+}
+
+Bitmap Rows(const Bitmap& picture, int first, int count) {
+    Bitmap band(picture.Width(), count);
+    std::copy(picture.Row(first), picture.Row(first + count), band.Data());
+    return band;
+}
+
+Bitmap Load(const std::string& path) {
+    Bitmap bitmap;
+    BmpReader().Load(path, bitmap);
+    return bitmap;
+}
+
+bool SamePixels(const Bitmap& a, const Bitmap& b) {
+    return a.Width() == b.Width() && a.Height() == b.Height() &&
+           std::equal(a.Row(0), a.Row(a.Height()), b.Row(0));
+}
+
+TEST(BmpWriter, WritesTheHeadersAndBottomUpRowsFieldByField) {
+    test::TempDir dir;
+    Bitmap picture(3, 2);
+    const uint32_t top[] = {0x010203, 0x040506, 0xFF070809};  // the unused top byte is not written
+    const uint32_t bottom[] = {0x0A0B0C, 0x0D0E0F, 0x101112};
+    std::copy(std::begin(top), std::end(top), picture.Row(0));
+    std::copy(std::begin(bottom), std::end(bottom), picture.Row(1));
+    const std::string path = dir.Dir() + "out.bmp";
+    WriteBmp(path, picture);
+
+    Bytes expected = {'B', 'M'};  // bfType
+    PutU32(expected, 78);         // bfSize: 14 + 40 + 24 pixel bytes
+    PutU16(expected, 0);          // bfReserved1
+    PutU16(expected, 0);          // bfReserved2
+    PutU32(expected, 54);         // bfOffBits
+    PutU32(expected, 40);         // biSize
+    PutU32(expected, 3);          // biWidth
+    PutU32(expected, 2);          // biHeight: positive, rows bottom-up
+    PutU16(expected, 1);          // biPlanes
+    PutU16(expected, 32);         // biBitCount
+    PutU32(expected, 0);          // biCompression: BI_RGB
+    PutU32(expected, 24);         // biSizeImage: stride 12 x 2 rows
+    PutU32(expected, 0);          // biXPelsPerMeter
+    PutU32(expected, 0);          // biYPelsPerMeter
+    PutU32(expected, 0);          // biClrUsed
+    PutU32(expected, 0);          // biClrImportant
+    for (const uint8_t b : {0x0C, 0x0B, 0x0A, 0, 0x0F, 0x0E, 0x0D, 0, 0x12, 0x11, 0x10, 0})
+        expected.push_back(b);  // the bottom row first: blue, green, red, 0
+    for (const uint8_t b : {0x03, 0x02, 0x01, 0, 0x06, 0x05, 0x04, 0, 0x09, 0x08, 0x07, 0})
+        expected.push_back(b);  // then the top row
+    EXPECT_EQ(ReadAll(path), expected);
+    EXPECT_EQ(Entries(dir.Path()), Names{"out.bmp"});
+}
+
+TEST(BmpWriter, RoundTripsThroughTheReaderAtOddSizes) {
+    test::TempDir dir;
+    const struct {
+        int width;
+        int height;
+    } sizes[] = {{1, 1}, {3, 2}, {65, 33}};
+    for (const auto [width, height] : sizes) {
+        const Bitmap picture = Pattern(width, height);
+        WriteBmp(dir.Dir() + "out.bmp", picture);
+        EXPECT_TRUE(SamePixels(Load(dir.Dir() + "out.bmp"), picture)) << width << "x" << height;
+    }
+}
+
+TEST(BmpWriter, PlacesBandsAtTheirRowsInAnyOrder) {
+    test::TempDir dir;
+    const std::string path = dir.Dir() + "out.bmp";
+    const Bitmap picture = Pattern(65, 33);
+    const struct {
+        const char* what;
+        std::vector<int> firstRows;  // bands of 10 rows; the last one is 3 rows
+    } cases[] = {
+        {"top band first, as the export renders", {0, 10, 20, 30}},
+        {"bottom band first", {30, 20, 10, 0}},
+        {"mixed", {20, 0, 30, 10}},
+        {"one band only: the rows never written are black", {10}},
+    };
+    for (const auto& c : cases) {
+        Bitmap expected(65, 33);
+        {
+            BmpWriter writer(path, 65, 33);
+            for (const int first : c.firstRows) {
+                const Bitmap band = Rows(picture, first, std::min(10, 33 - first));
+                writer.WriteRows(first, band);
+                std::copy(band.Row(0), band.Row(band.Height()), expected.Row(first));
+            }
+            writer.Commit();
+        }
+        EXPECT_TRUE(SamePixels(Load(path), expected)) << c.what;
+        EXPECT_EQ(Entries(dir.Path()), Names{"out.bmp"}) << c.what;
+    }
+}
+
+TEST(BmpWriter, RefusesBandsOutsideThePicture) {
+    test::TempDir dir;
+    BmpWriter writer(dir.Dir() + "out.bmp", 4, 4);
+    EXPECT_THROW(writer.WriteRows(0, Bitmap(3, 1)), std::invalid_argument);
+    EXPECT_THROW(writer.WriteRows(-1, Bitmap(4, 1)), std::invalid_argument);
+    EXPECT_THROW(writer.WriteRows(2, Bitmap(4, 3)), std::invalid_argument);
+}
+
+TEST(BmpWriter, RefusesSizesTheFormatCannotHold) {
+    test::TempDir dir;
+    const struct {
+        int width;
+        int height;
+        const char* message;
+    } cases[] = {
+        {0, 5, "A picture of 0 x 5 pixels is empty and cannot be saved as a BMP file"},
+        {5, -1, "A picture of 5 x -1 pixels is empty and cannot be saved as a BMP file"},
+        // bfSize is 32 bits: 54 + 4 x 1073741810 is the largest file it can state.
+        {1073741811, 1,
+         "A picture of 1073741811 x 1 pixels is too large for a BMP file (at most 1073741810 "
+         "pixels)"},
+        {65536, 65536,
+         "A picture of 65536 x 65536 pixels is too large for a BMP file (at most 1073741810 "
+         "pixels)"},
+    };
+    for (const auto& c : cases) {
+        try {
+            BmpWriter writer(dir.Dir() + "out.bmp", c.width, c.height);
+            ADD_FAILURE() << "no error for " << c.width << "x" << c.height;
+        } catch (const Error& error) {
+            EXPECT_STREQ(error.what(), c.message);
+        }
+    }
+    EXPECT_TRUE(Entries(dir.Path()).empty());
+}
+
+TEST(BmpWriter, NamesTheTargetWhenItCannotBeCreatedOrReplaced) {
+    test::TempDir dir;
+    std::filesystem::create_directory(dir.Path() / "folder.bmp");
+    dir.Write("folder.bmp/inside");  // a directory that rename() cannot replace
+    const struct {
+        std::string path;
+        const char* reason;
+    } cases[] = {
+        {dir.Dir() + "missing/out.bmp", "No such file or directory"},
+        {dir.Dir() + "folder.bmp", "Is a directory"},
+    };
+    for (const auto& c : cases) {
+        try {
+            WriteBmp(c.path, Pattern(3, 2));
+            ADD_FAILURE() << "no error for " << c.path;
+        } catch (const EFCreateError& error) {
+            EXPECT_EQ(error.what(), "Cannot create file \"" + c.path + "\". " + c.reason);
+        }
+        EXPECT_EQ(Entries(dir.Path()), Names{"folder.bmp"}) << c.path;
+    }
+}
+
+// Lowers the largest file size this process may write, as a full disk would stop it: a write
+// past the limit fails (EFBIG) instead of raising SIGXFSZ.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, previous_);
+    }
+
+  private:
+    rlimit old_{};
+    void (*previous_)(int) = nullptr;
+};
+
+TEST(BmpWriter, AFailureLeavesTheOldTargetAndNoTemporaryFile) {
+    test::TempDir dir;
+    const std::string path = dir.Write("out.bmp", "the old picture");
+    const Bitmap picture = Pattern(65, 33);  // 54 + 8580 bytes
+    try {
+        const FileSizeLimit full(1000);
+        BmpWriter writer(path, 65, 33);
+        ADD_FAILURE() << "a file that cannot reach its size was created";
+    } catch (const EWriteError& error) {
+        EXPECT_STREQ(error.what(), "Stream write error");
+    }
+    EXPECT_EQ(ReadText(path), "the old picture");
+    EXPECT_EQ(Entries(dir.Path()), Names{"out.bmp"});
+
+    try {
+        BmpWriter writer(path, 65, 33);
+        const FileSizeLimit full(1000);
+        writer.WriteRows(0, picture);
+        ADD_FAILURE() << "a band past the limit was written";
+    } catch (const EWriteError& error) {
+        EXPECT_STREQ(error.what(), "Stream write error");
+    }
+    EXPECT_EQ(ReadText(path), "the old picture");
+    EXPECT_EQ(Entries(dir.Path()), Names{"out.bmp"});
+
+    {
+        BmpWriter writer(path, 65, 33);
+        writer.WriteRows(0, picture);
+    }  // never committed
+    EXPECT_EQ(ReadText(path), "the old picture");
+    EXPECT_EQ(Entries(dir.Path()), Names{"out.bmp"});
+}
+
+TEST(BmpWriter, GivesThePictureTheUsualPermissions) {
+    test::TempDir dir;
+    const mode_t previous = umask(022);
+    WriteBmp(dir.Dir() + "out.bmp", Pattern(1, 1));
+    umask(previous);
+    struct stat status {};
+    ASSERT_EQ(stat((dir.Dir() + "out.bmp").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0644u);
+}
+
+}  // namespace
+}  // namespace tv
