@@ -3,10 +3,13 @@
 
 #include <sys/wait.h>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "platform/bitmap.h"
+#include "platform/bmp_writer.h"
 #include "support/temp_dir.h"
 
 namespace tv {
@@ -41,13 +44,16 @@ Result Export(const std::vector<std::string>& args) {
     return {WEXITSTATUS(status), ReadAll(out), ReadAll(err)};
 }
 
-// A map ten cells wide whose rows hold tiles 3 to 8, 13 to 18 and 23 to 28 (zero-padded names).
-void WriteMap(const test::TempDir& dir, const std::string& sub = "") {
+// A map ten cells wide whose rows hold tiles 3 to 8, 13 to 18 and 23 to 28: real 64 x 32
+// tiles with zero-padded names, as an unpacked module has them.
+void WriteMap(const test::TempDir& dir, const std::string& sub) {
+    std::filesystem::create_directories(dir.Path() / sub);
     for (int row = 0; row < 3; ++row)
         for (int col = 3; col <= 8; ++col) {
             char name[32];
             std::snprintf(name, sizeof name, "t1%03d.bmp", row * 10 + col);
-            dir.Write(sub + name);
+            WriteBmp(dir.Dir() + sub + name,
+                     Bitmap(64, 32, 0x00336699u * static_cast<uint32_t>(col)));
         }
 }
 
