@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev          # libFuzzer with AddressSanitizer and UBSan
   fonts-dejavu-core                 # a sans-serif face for the windows, also headless
+  fonts-liberation2                 # the face that stands in for "MS Sans Serif" at its metrics
   xvfb xauth                        # a display for starting the program on a bare machine
 )
 
