@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QSettings>
+#include <QTranslator>
 
 ProgramInfo ReadProgramInfo() {
     const QSettings texts(QStringLiteral(":/tessaview.ini"), QSettings::IniFormat);
@@ -20,4 +23,9 @@ void SetUpApplication() {
     QApplication::setOrganizationName(info.credit);
     QApplication::setDesktopFileName(QStringLiteral("tessaview"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/tessaview.png")));
+    // Qt's own dialogs speak the desktop's language where Qt has it.
+    auto* translator = new QTranslator(qApp);
+    if (translator->load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
 }

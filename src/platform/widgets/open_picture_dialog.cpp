@@ -10,6 +10,7 @@ namespace tv {
 namespace {
 
 constexpr int kPreviewSide = 160;
+constexpr QSize kDialogSize(760, 420);
 
 }  // namespace
 
@@ -22,6 +23,8 @@ OpenPictureDialog::OpenPictureDialog(QWidget* parent) : QFileDialog(parent) {
     // Tile files come from Windows, where T101.BMP and t101.bmp are the same kind of name.
     setFilter(filter() & ~QDir::CaseSensitive);
     AddPreview();
+    // Room for the list's name, size and date columns beside the preview.
+    resize(kDialogSize);
     connect(this, &QFileDialog::currentChanged, this, &OpenPictureDialog::ShowPreview);
 }
 
