@@ -1,5 +1,6 @@
 // Plays the user's part in modal windows: each step waits until a window of its kind is the
-// active modal window, then acts on it. A modal window that no step expects is recorded and closed.
+// active modal window, then acts on it. A modal window that no step expects is recorded and
+// closed, and so is one that its step's act left open.
 #pragma once
 
 #include <QApplication>
@@ -24,6 +25,9 @@ class ModalDriver : public QObject {
     // The class and caption of each modal window that appeared when no step expected it.
     const QStringList& Unexpected() const { return unexpected_; }
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     struct Step {
         std::function<bool(QWidget*)> matches;
@@ -31,11 +35,16 @@ class ModalDriver : public QObject {
     };
 
     void Poll();
+    void Reject(QWidget& window);
+
+    static constexpr int kStalePolls = 2000;  // ten seconds of polls
 
     QTimer timer_;
     std::deque<Step> steps_;
     QStringList unexpected_;
     bool acting_ = false;
+    QList<QObject*> handled_;  // shown windows that a step has acted on
+    int stalePolls_ = 0;
 };
 
 // Common acts.

@@ -54,6 +54,8 @@ QStringList ListedNames(OpenPictureDialog& dialog, const QString& directory) {
     dialog.setDirectory(directory);
     EXPECT_TRUE(loaded.wait());
     const QModelIndex root = model->index(directory);
+    // The entries arrive from the model's own thread, after the directory is known to be read.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return model->rowCount(root) > 0; }));
     QStringList names;
     for (int row = 0; row < model->rowCount(root); ++row)
         names << model->index(row, 0, root).data().toString();
