@@ -34,8 +34,21 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), DPict(new tv::OpenPicture
     // The start-up order: the main window, then the About window, then the progress window.
     FAbout = new TFAbout(this);
     FAbout->setObjectName(QStringLiteral("FAbout"));
+    // The progress window stays above the main window as its transient, which needs the main
+    // window to exist on the window system before the progress window shows.
+    winId();
     Form2 = new TForm2(this);
     Form2->setObjectName(QStringLiteral("Form2"));
+}
+
+void TForm1::setVisible(bool visible) {
+    QMainWindow::setVisible(visible);
+    // A window manager may stack the main window over the progress window that was mapped before
+    // it, transient or not; mapping the progress window again puts it back on top.
+    if (visible && Form2 && Form2->isVisible()) {
+        Form2->hide();
+        Form2->show();
+    }
 }
 
 void TForm1::ConnectCommands() {

@@ -25,6 +25,8 @@ class TForm1 : public QMainWindow {
 
     const MapState& State() const { return state_; }
 
+    void setVisible(bool visible) override;
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

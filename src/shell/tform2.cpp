@@ -6,7 +6,8 @@
 
 TForm2::TForm2(QWidget* parent) : QWidget(parent) {
     ui.setupUi(this);
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // A tool window floats above the main window, which is where the user looks.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setFixedSize(size());
     // A progress window left on screen must not keep the program running.
     setAttribute(Qt::WA_QuitOnClose, false);

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include "modal_driver.h"
 #include "qt_printers.h"
@@ -175,6 +176,8 @@ TEST(ProgressWindow, IsOnScreenAtStartUpWithAnEmptyBar) {
     EXPECT_TRUE(progress.isVisible());
     EXPECT_TRUE(progress.isWindow());
     EXPECT_TRUE(progress.windowFlags() & Qt::FramelessWindowHint);
+    // Kept above the main window by the window manager.
+    EXPECT_EQ(progress.windowHandle()->transientParent(), form.windowHandle());
     EXPECT_EQ(progress.windowTitle(), "Жди...");
     EXPECT_EQ(progress.size(), QSize(209, 57));
     EXPECT_EQ(progress.geometry().center(), progress.screen()->availableGeometry().center());
