@@ -118,7 +118,6 @@ TEST(AboutWindow, ClosesWithItsDefaultButtonAndLeavesTheStateAsItWas) {
     };
     for (const Case& c : cases) {
         TForm1 form;
-        const MapState before = form.State();
         bool emblemClickKeptItOpen = false;
         ModalDriver driver;
         driver.Then<TFAbout>([&](TFAbout& about) {
@@ -132,8 +131,8 @@ TEST(AboutWindow, ClosesWithItsDefaultButtonAndLeavesTheStateAsItWas) {
         EXPECT_EQ(about.result(), c.result) << c.how;
         EXPECT_FALSE(about.isVisible()) << c.how;
         EXPECT_TRUE(emblemClickKeptItOpen) << c.how;
-        EXPECT_EQ(form.State().Tag, before.Tag);
-        EXPECT_EQ(form.State().Files, before.Files);
+        EXPECT_EQ(form.State().Tag, 0);
+        EXPECT_TRUE(form.State().Files.empty());
         EXPECT_TRUE(driver.Done()) << c.how;
     }
 }

@@ -55,17 +55,17 @@ TEST(MainWindow, HasTheMenuTree) {
     };
     TForm1 form;
     const QList<QAction*> bar = form.menuBar()->actions();
-    ASSERT_EQ(bar.size(), std::size(menus));
-    for (size_t m = 0; m < std::size(menus); ++m) {
+    ASSERT_EQ(bar.size(), static_cast<qsizetype>(std::size(menus)));
+    for (qsizetype m = 0; m < bar.size(); ++m) {
         const Menu& menu = menus[m];
         QMenu* shown = bar[m]->menu();
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(shown->objectName(), menu.name);
         EXPECT_EQ(shown->title(), menu.title);
         const QList<QAction*> items = shown->actions();
-        ASSERT_EQ(items.size(), menu.items.size()) << menu.name;
-        for (size_t i = 0; i < menu.items.size(); ++i) {
-            const Item& item = menu.items[i];
+        ASSERT_EQ(items.size(), static_cast<qsizetype>(menu.items.size())) << menu.name;
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            const Item& item = menu.items[static_cast<size_t>(i)];
             EXPECT_EQ(items[i]->objectName(), item.name);
             EXPECT_EQ(items[i]->isSeparator(), item.caption.isEmpty()) << item.name;
             EXPECT_EQ(items[i]->text(), item.caption) << item.name;
