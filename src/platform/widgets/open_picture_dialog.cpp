@@ -10,7 +10,7 @@ namespace tv {
 namespace {
 
 constexpr int kPreviewSide = 160;
-constexpr QSize kDialogSize(760, 420);
+constexpr QSize kDialogSize(820, 440);
 
 }  // namespace
 
