@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev          # libFuzzer with AddressSanitizer and UBSan
   fonts-dejavu-core                 # a sans-serif face for the windows, also headless
+  fonts-liberation2                 # the face that stands in for "MS Sans Serif" at its metrics
+  qt6-translations-l10n             # Qt's own dialogs in the desktop's language
   xvfb xauth                        # a display for starting the program on a bare machine
 )
 

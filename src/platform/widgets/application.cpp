@@ -1,0 +1,47 @@
+#include "application.h"
+
+#include <QFont>
+#include <QMessageBox>
+#include <QString>
+
+#include "platform/errors.h"
+
+namespace tv {
+
+namespace {
+
+// The windows name the classic Windows faces. Where those are missing, a face of the same
+// metrics (Liberation Sans measures as Arial and Microsoft Sans Serif do) stands in, so that texts
+// fit the fixed layouts; any sans-serif face comes last.
+void SubstituteClassicFonts() {
+    const QStringList sans = {"Microsoft Sans Serif", "Liberation Sans", "DejaVu Sans",
+                              "sans-serif"};
+    QFont::insertSubstitutions("MS Sans Serif", sans);
+    QFont::insertSubstitutions("Verdana", {"DejaVu Sans", "Bitstream Vera Sans", "sans-serif"});
+}
+
+}  // namespace
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    SubstituteClassicFonts();
+}
+
+void Application::ShowError(std::string_view message) {
+    const std::string text = ErrorBoxText(message);
+    QMessageBox box(QMessageBox::Critical, applicationName(),
+                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+                    QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        ShowError(error.what());
+        return false;
+    }
+}
+
+}  // namespace tv

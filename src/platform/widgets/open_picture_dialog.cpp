@@ -1,0 +1,84 @@
+#include "open_picture_dialog.h"
+
+#include <QGridLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace tv {
+
+namespace {
+
+constexpr int kPreviewSide = 160;
+constexpr QSize kDialogSize(820, 440);
+
+}  // namespace
+
+OpenPictureDialog::OpenPictureDialog(QWidget* parent) : QFileDialog(parent) {
+    setOption(DontUseNativeDialog);
+    setAcceptMode(AcceptOpen);
+    // Any name is accepted, whether or not it exists: the directory is what counts.
+    setFileMode(AnyFile);
+    setNameFilter(QStringLiteral("Bitmaps (*.bmp)"));
+    // Tile files come from Windows, where T101.BMP and t101.bmp are the same kind of name.
+    setFilter(filter() & ~QDir::CaseSensitive);
+    AddPreview();
+    // Room for the list's name, size and date columns beside the preview.
+    resize(kDialogSize);
+    connect(this, &QFileDialog::currentChanged, this, &OpenPictureDialog::ShowPreview);
+}
+
+bool OpenPictureDialog::Execute() {
+    const int result = exec();
+    emit Closed();
+    return result == Accepted;
+}
+
+QString OpenPictureDialog::FileName() const {
+    return selectedFiles().value(0);
+}
+
+void OpenPictureDialog::done(int result) {
+    if (result == Accepted) {
+        bool canClose = true;
+        emit CanClose(canClose);
+        if (!canClose) return;
+    }
+    QFileDialog::done(result);
+}
+
+void OpenPictureDialog::AddPreview() {
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("preview"));
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 0);
+    previewSize_ = new QLabel(panel);
+    previewSize_->setAlignment(Qt::AlignCenter);
+    preview_ = new QLabel(panel);
+    preview_->setAlignment(Qt::AlignCenter);
+    preview_->setFixedSize(kPreviewSide, kPreviewSide);
+    preview_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    column->addWidget(previewSize_);
+    column->addWidget(preview_);
+    column->addStretch();
+    // Qt's own dialog lays out its parts in a grid whose second row holds the file list.
+    if (auto* grid = qobject_cast<QGridLayout*>(layout())) grid->addWidget(panel, 1, 3);
+    ShowPreview(QString());
+}
+
+void OpenPictureDialog::ShowPreview(const QString& path) {
+    const QImage picture = path.isEmpty() ? QImage() : QImageReader(path).read();
+    if (picture.isNull()) {
+        previewSize_->setText(QStringLiteral("(нет)"));
+        preview_->clear();
+        return;
+    }
+    previewSize_->setText(QStringLiteral("(%1 x %2)").arg(picture.width()).arg(picture.height()));
+    const QSize room = preview_->contentsRect().size();
+    const QImage shown = picture.width() > room.width() || picture.height() > room.height()
+                             ? picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                             : picture;
+    preview_->setPixmap(QPixmap::fromImage(shown));
+}
+
+}  // namespace tv

@@ -1,0 +1,21 @@
+// The progress window Form2: a frameless box with a bar, shown while the program is busy.
+#pragma once
+
+#include <QWidget>
+
+#include "ui_tform2.h"
+
+class TForm2 : public QWidget {
+    Q_OBJECT
+
+  public:
+    // Shows itself at once, centred on the screen, and stays up until its user hides it.
+    explicit TForm2(QWidget* parent = nullptr);
+
+    // Puts ProgressBar1 at percent and has it on screen before returning, although the caller
+    // keeps the event loop waiting until its work is done.
+    void SetProgress(int percent);
+
+  private:
+    Ui::TForm2 ui;
+};

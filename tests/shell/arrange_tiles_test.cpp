@@ -1,0 +1,191 @@
+// Opening a map through the real dialog: the scan on confirmation, then ArrangeTiles with the
+// progress window, on every close of the dialog; and what an error in it leaves behind.
+#include <gtest/gtest.h>
+
+#include <QEvent>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <filesystem>
+#include <string>
+
+#include "catalogue/ordering.h"
+#include "modal_driver.h"
+#include "qt_printers.h"
+#include "shell_lookup.h"
+#include "support/temp_dir.h"
+#include "tform1.h"
+
+namespace {
+
+// t101.bmp to t124.bmp: tiles 1 to 24 (the first digit only starts the number) of a grid 10
+// cells wide, found in name order, so the ordering keeps them and reports progress.
+constexpr int kTiles = 24;
+
+void WriteTiles(const tv::test::TempDir& dir) {
+    for (int n = 1; n <= kTiles; ++n)
+        dir.Write("t1" + std::string(n < 10 ? "0" : "") + std::to_string(n) + ".bmp");
+}
+
+// The user's-side record of an arrangement: the progress window coming and going, the bar's
+// values, the view commands that follow and the window's Tag as each of them runs.
+class EffectLog : public QObject {
+  public:
+    explicit EffectLog(TForm1& form) : form_(form), progress_(Named<QWidget>(form, "Form2")) {
+        progress_.installEventFilter(this);
+        connect(&Named<QProgressBar>(progress_, "ProgressBar1"), &QProgressBar::valueChanged, this,
+                [this](int value) { entries << QString("bar %1").arg(value); });
+        for (const char* item : {"NCentr", "DRep", "NClr"}) {
+            connect(&Named<QAction>(form, item), &QAction::triggered, this, [this, item] {
+                entries << QString("%1 with Tag %2").arg(item).arg(form_.State().Tag);
+            });
+        }
+    }
+    QStringList entries;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &progress_ && event->type() == QEvent::Show) entries << "progress shown";
+        if (watched == &progress_ && event->type() == QEvent::Hide) entries << "progress hidden";
+        return false;
+    }
+
+  private:
+    TForm1& form_;
+    QWidget& progress_;
+};
+
+// The bar's values for the ordering of count entries, each change once.
+QStringList BarValues(int count, int from) {
+    QStringList values;
+    int shown = from;
+    for (int a = count - 1; a >= 3; --a) {
+        const int value = tv::OrderingProgress(a, static_cast<size_t>(count));
+        if (value != shown) values << QString("bar %1").arg(value);
+        shown = value;
+    }
+    return values;
+}
+
+void Open(TForm1& form, ModalDriver& driver, const std::string& path) {
+    driver.Then<QFileDialog>([path](QFileDialog& dialog) {
+        TypeFileNameAndEnter(dialog, QString::fromStdString(path));
+    });
+    Choose(form, "NFOpen");
+}
+
+void Cancel(TForm1& form, ModalDriver& driver) {
+    driver.Then<QFileDialog>([](QFileDialog& dialog) { PressKey(dialog, Qt::Key_Escape); });
+    Choose(form, "NFOpen");
+}
+
+QString Caption(const TForm1& form, const char* label) {
+    return Named<QLabel>(form, label).text();
+}
+
+const QStringList kViewCommands = {"NCentr with Tag 1", "DRep with Tag 1", "NClr with Tag 1"};
+
+TEST(ArrangeTiles, OpeningAMapScansItThenArrangesItWithTheBarMoving) {
+    const tv::test::TempDir dir;
+    WriteTiles(dir);
+    TForm1 form;
+    EffectLog log(form);
+    ModalDriver driver;
+    Open(form, driver, dir.Dir() + "t105.bmp");
+
+    EXPECT_EQ(log.entries, BarValues(kTiles, 0) + QStringList{"progress hidden"} + kViewCommands);
+    EXPECT_EQ(Caption(form, "LPathOpen"), QString::fromStdString(dir.Dir()));
+    EXPECT_EQ(Caption(form, "LFileName"), "t105.bmp");
+    EXPECT_EQ(Caption(form, "LNumber"), "05");
+    EXPECT_EQ(form.State().FileCount(), kTiles);
+    EXPECT_EQ(form.State().ColCount, 10);
+    EXPECT_TRUE(driver.Done());
+    EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(',').toStdString();
+}
+
+TEST(ArrangeTiles, CancellingArrangesTheLoadedListAgain) {
+    const tv::test::TempDir dir;
+    WriteTiles(dir);
+    TForm1 form;
+    ModalDriver driver;
+    Open(form, driver, dir.Dir() + "t101.bmp");
+    const tv::TileList arranged = form.State().Files;
+
+    EffectLog log(form);
+    Cancel(form, driver);
+    const int lastShown = tv::OrderingProgress(3, kTiles);
+    EXPECT_EQ(log.entries, QStringList{"progress shown"} + BarValues(kTiles, lastShown) +
+                               QStringList{"progress hidden"} + kViewCommands);
+    EXPECT_EQ(form.State().Files, arranged);
+    EXPECT_EQ(form.State().ColCount, 10);
+    EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(',').toStdString();
+}
+
+TEST(ArrangeTiles, AScanThatFindsNothingKeepsTheList) {
+    const tv::test::TempDir dir;
+    const tv::test::TempDir empty;
+    WriteTiles(dir);
+    TForm1 form;
+    ModalDriver driver;
+    Open(form, driver, dir.Dir() + "t101.bmp");
+    Open(form, driver, empty.Dir() + "t301.bmp");
+    EXPECT_EQ(Caption(form, "LPathOpen"), QString::fromStdString(empty.Dir()));
+    EXPECT_EQ(form.State().FileCount(), kTiles);
+    EXPECT_EQ(form.State().ColCount, 10);
+    EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(',').toStdString();
+}
+
+TEST(ArrangeTiles, CancellingTheFirstDialogArrangesTheEmptyListQuietly) {
+    TForm1 form;
+    EffectLog log(form);
+    ModalDriver driver;
+    Cancel(form, driver);
+    EXPECT_EQ(log.entries, QStringList{"progress hidden"} + kViewCommands);
+    EXPECT_EQ(form.State().FileCount(), 0);
+    EXPECT_EQ(form.State().ColCount, 0);
+    EXPECT_TRUE(driver.Done());
+    EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(',').toStdString();
+}
+
+TEST(ArrangeTiles, ANameThatDoesNotConvertIsShownAndTheProgramGoesOn) {
+    const tv::test::TempDir dir;
+    WriteTiles(dir);
+    dir.Write("map2_17.bmp");
+    TForm1 form;
+    form.show();
+    EffectLog log(form);
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    ModalDriver driver;
+    driver
+        .Then<QFileDialog>([&](QFileDialog& dialog) {
+            TypeFileNameAndEnter(dialog, QString::fromStdString(dir.Dir() + "t101.bmp"));
+        })
+        .Then<QMessageBox>([&](QMessageBox& box) {
+            title = box.windowTitle();
+            text = box.text();
+            icon = box.icon();
+            box.button(QMessageBox::Ok)->click();
+        });
+    Choose(form, "NFOpen");
+    EXPECT_EQ(title, "Tessaview");
+    EXPECT_EQ(text, "'_17' is not a valid integer value.");
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    // The program is no longer busy, and the view has not been told that a list is arranged.
+    EXPECT_EQ(log.entries, QStringList{"progress hidden"});
+    EXPECT_EQ(form.State().Tag, 0);
+    EXPECT_TRUE(form.isVisible());
+
+    std::filesystem::remove(dir.Path() / "map2_17.bmp");
+    log.entries.clear();
+    Open(form, driver, dir.Dir() + "t101.bmp");
+    EXPECT_EQ(log.entries.mid(log.entries.size() - 3), kViewCommands);
+    EXPECT_EQ(form.State().ColCount, 10);
+    EXPECT_TRUE(driver.Done());
+    EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(',').toStdString();
+}
+
+}  // namespace
