@@ -1,6 +1,7 @@
 // The one pixel format of the program: 32-bit 0x00RRGGBB, rows top-down, no padding.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
