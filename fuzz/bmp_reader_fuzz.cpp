@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 
 #include "platform/bmp_header.h"
 #include "platform/bmp_reader.h"
