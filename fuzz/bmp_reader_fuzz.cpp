@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 
 #include "platform/bmp_header.h"
 #include "platform/bmp_reader.h"
@@ -10,9 +11,9 @@
 
 namespace {
 
-// Pictures above this many pixels are only inspected, not decoded: zeroing up to 256 MiB for a
-// file of a few bytes takes tens of milliseconds and would starve the search, and the decoders'
-// code does not depend on the picture's size.
+// Pictures above this many pixels have their headers checked, not their pixels decoded: zeroing up
+// to 256 MiB for a file of a few bytes takes tens of milliseconds and would starve the search, and
+// the decoders' code does not depend on the picture's size.
 constexpr uint64_t kMaxDecodedPixels = uint64_t{1} << 20;
 
 }  // namespace
@@ -20,7 +21,7 @@ constexpr uint64_t kMaxDecodedPixels = uint64_t{1} << 20;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::span<const uint8_t> file(data, size);
     tv::BmpLayout layout;
-    if (tv::InspectBmp(file, layout) == tv::BmpFault::kNone) {
+    if (tv::ReadBmpLayout(file, layout) == tv::BmpFault::kNone) {
         const uint64_t claimed =
             static_cast<uint64_t>(layout.width) * static_cast<uint64_t>(layout.height);
         if (claimed > tv::kMaxBmpPixels) std::abort();

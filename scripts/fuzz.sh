@@ -11,6 +11,8 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=cl
   -DTESSAVIEW_FUZZ=ON -DTESSAVIEW_GUI=OFF -DTESSAVIEW_TESTS=OFF -DTESSAVIEW_BENCH=OFF >/dev/null
 cmake --build "$build" --target bmp_reader_fuzz --parallel "$(nproc)"
 mkdir -p "$build/corpus" "$build/findings"
-cp -n fuzz/corpus/* "$build/corpus/"
+for seed in fuzz/corpus/*; do
+  [ -e "$build/corpus/${seed##*/}" ] || cp "$seed" "$build/corpus/"
+done
 "$build/fuzz/bmp_reader_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
   -artifact_prefix="$build/findings/" -print_final_stats=1 "$build/corpus"

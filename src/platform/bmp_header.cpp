@@ -171,7 +171,7 @@ BmpFault ValidateBmpHeader(const BmpHeader& header, size_t fileSize, BmpLayout& 
     return BmpFault::kNone;
 }
 
-BmpFault InspectBmp(std::span<const uint8_t> file, BmpLayout& layout) {
+BmpFault ReadBmpLayout(std::span<const uint8_t> file, BmpLayout& layout) {
     BmpHeader header;
     if (const BmpFault fault = ParseBmpHeader(file, header); fault != BmpFault::kNone) return fault;
     return ValidateBmpHeader(header, file.size(), layout);

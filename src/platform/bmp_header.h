@@ -52,6 +52,6 @@ BmpFault ParseBmpHeader(std::span<const uint8_t> file, BmpHeader& header);
 BmpFault ValidateBmpHeader(const BmpHeader& header, size_t fileSize, BmpLayout& layout);
 
 // Both of the above: the one parse that every caller of the reader goes through.
-BmpFault InspectBmp(std::span<const uint8_t> file, BmpLayout& layout);
+BmpFault ReadBmpLayout(std::span<const uint8_t> file, BmpLayout& layout);
 
 }  // namespace tv

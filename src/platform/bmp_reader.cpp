@@ -70,7 +70,7 @@ void BmpReader::Decode(std::span<const uint8_t> file, Bitmap& bitmap) {
         return;
     }
     BmpLayout layout;
-    if (const BmpFault fault = InspectBmp(file, layout); fault != BmpFault::kNone)
+    if (const BmpFault fault = ReadBmpLayout(file, layout); fault != BmpFault::kNone)
         ThrowBmpFault(fault);
 
     bitmap.Reset(layout.width, layout.height);

@@ -107,7 +107,7 @@ void PrintTo(const Picture& picture, std::ostream* out) {
 // Decode refuses file for fault with its message, leaving the bitmap as it was.
 void ExpectRefused(const Bytes& file, BmpFault fault, const char* message, const char* what) {
     BmpLayout layout;
-    EXPECT_EQ(InspectBmp(file, layout), fault) << what;
+    EXPECT_EQ(ReadBmpLayout(file, layout), fault) << what;
     Bitmap bitmap(1, 1, 0xABCDEF);
     EXPECT_EQ(ErrorOf(file, bitmap), message) << what;
     EXPECT_EQ(PixelsOf(bitmap), Pixels{0xABCDEF}) << what << ": the bitmap changed";
@@ -186,8 +186,8 @@ TEST(BmpReader, RefusesHeadersItCannotDecode) {
 
 TEST(BmpReader, AcceptsUpTo2To26PixelsFromTheHeaderAlone) {
     BmpLayout layout;
-    EXPECT_EQ(InspectBmp(Encode({.biWidth = 8192, .biHeight = -8192}), layout), BmpFault::kNone);
-    EXPECT_EQ(InspectBmp(Encode({.biWidth = 1 << 26}), layout), BmpFault::kNone);
+    EXPECT_EQ(ReadBmpLayout(Encode({.biWidth = 8192, .biHeight = -8192}), layout), BmpFault::kNone);
+    EXPECT_EQ(ReadBmpLayout(Encode({.biWidth = 1 << 26}), layout), BmpFault::kNone);
 }
 
 TEST(BmpReader, DecodesEachPixelLayout) {
