@@ -14,5 +14,12 @@ mkdir -p "$build/corpus" "$build/findings"
 for seed in fuzz/corpus/*; do
   [ -e "$build/corpus/${seed##*/}" ] || cp "$seed" "$build/corpus/"
 done
-"$build/fuzz/bmp_reader_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-  -artifact_prefix="$build/findings/" -print_final_stats=1 "$build/corpus"
+# The fuzzer's own output is long; keep it in a log and show it only when something was found.
+log="$build/fuzz.log"
+if ! "$build/fuzz/bmp_reader_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  -artifact_prefix="$build/findings/" -print_final_stats=1 "$build/corpus" >"$log" 2>&1; then
+  tail -n 60 "$log"
+  echo "fuzz: the BMP reader failed on an input; see $build/findings/ and $log" >&2
+  exit 1
+fi
+echo "fuzz: $(grep -m1 '^Done' "$log"), no findings"
