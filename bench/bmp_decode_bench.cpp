@@ -12,23 +12,17 @@
 
 #include "platform/bitmap.h"
 #include "platform/bmp_reader.h"
+#include "support/bytes.h"
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using tv::test::Bytes;
 
 constexpr int kTileWidth = 64;
 constexpr int kTileHeight = 32;
 
-void PutU16(Bytes& out, uint32_t value) {
-    out.push_back(static_cast<uint8_t>(value));
-    out.push_back(static_cast<uint8_t>(value >> 8));
-}
-
-void PutU32(Bytes& out, uint32_t value) {
-    PutU16(out, value);
-    PutU16(out, value >> 16);
-}
+using tv::test::PutU16;
+using tv::test::PutU32;
 
 // A bottom-up tile with a 40-byte header; at 8 bits with a full 256-colour table.
 Bytes Tile(int bitCount) {

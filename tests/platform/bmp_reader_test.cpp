@@ -12,22 +12,16 @@
 #include "platform/bmp_header.h"
 #include "platform/errors.h"
 #include "support/temp_dir.h"
+#include "support/bytes.h"
 
 namespace tv {
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using test::Bytes;
 using Pixels = std::vector<uint32_t>;
 
-void PutU16(Bytes& out, uint32_t value) {
-    out.push_back(static_cast<uint8_t>(value));
-    out.push_back(static_cast<uint8_t>(value >> 8));
-}
-
-void PutU32(Bytes& out, uint32_t value) {
-    PutU16(out, value);
-    PutU16(out, value >> 16);
-}
+using test::PutU16;
+using test::PutU32;
 
 // The fields of a small BMP file with a Windows or OS/2 2.x information header. By default a
 // 1 x 1 picture, 24 bits per pixel, whose one pixel is 0x302010.

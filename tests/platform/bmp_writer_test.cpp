@@ -16,22 +16,16 @@
 #include "platform/bmp_reader.h"
 #include "platform/errors.h"
 #include "support/temp_dir.h"
+#include "support/bytes.h"
 
 namespace tv {
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using test::Bytes;
 using Names = std::vector<std::string>;
 
-void PutU16(Bytes& out, uint32_t value) {
-    out.push_back(static_cast<uint8_t>(value));
-    out.push_back(static_cast<uint8_t>(value >> 8));
-}
-
-void PutU32(Bytes& out, uint32_t value) {
-    PutU16(out, value);
-    PutU16(out, value >> 16);
-}
+using test::PutU16;
+using test::PutU32;
 
 Bytes ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
