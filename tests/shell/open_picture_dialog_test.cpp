@@ -120,26 +120,37 @@ TEST(OpenPictureDialog, PreviewsTheSelectedPictureWithItsSize) {
     QImage picture(3, 2, QImage::Format_RGB32);
     picture.fill(Qt::red);
     ASSERT_TRUE(picture.save(Q(dir.Dir() + "t101.bmp"), "BMP"));
+    ASSERT_TRUE(picture.save(Q(dir.Dir() + "t102.bmp"), "PNG"));  // a PNG under a tile's name
     OpenPictureDialog dialog;
     ListedNames(dialog, Q(dir.Path().string()));
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     auto* model = dialog.findChild<QFileSystemModel*>();
     auto* view = dialog.findChild<QAbstractItemView*>(QStringLiteral("treeView"));
-    const QModelIndex item = model->index(Q(dir.Dir() + "t101.bmp"));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
 
-    const auto labels =
-        dialog.findChild<QWidget*>(QStringLiteral("preview"))->findChildren<QLabel*>();
+    // Selects a file and reads the preview panel: its texts and the picture it shows.
+    const auto select = [&](const std::string& name, QStringList& texts, QImage& shown) {
+        const QModelIndex item = model->index(Q(dir.Dir() + name));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
+        texts.clear();
+        shown = QImage();
+        for (const QLabel* label :
+             dialog.findChild<QWidget*>(QStringLiteral("preview"))->findChildren<QLabel*>()) {
+            texts << label->text();
+            if (!label->pixmap().isNull()) shown = label->pixmap().toImage();
+        }
+    };
     QStringList texts;
     QImage shown;
-    for (const QLabel* label : labels) {
-        texts << label->text();
-        if (!label->pixmap().isNull()) shown = label->pixmap().toImage();
-    }
+    select("t101.bmp", texts, shown);
     EXPECT_TRUE(texts.contains("(3 x 2)")) << texts.join('|').toStdString();
     ASSERT_EQ(shown.size(), QSize(3, 2));
     EXPECT_EQ(shown.pixelColor(2, 1), QColor(Qt::red));
+
+    // A file the map could not draw shows no picture.
+    select("t102.bmp", texts, shown);
+    EXPECT_TRUE(texts.contains("(нет)")) << texts.join('|').toStdString();
+    EXPECT_TRUE(shown.isNull());
 }
 
 TEST(OpenPictureDialog, AnErrorInAnEventIsShownAndTheDialogClosesAsItWould) {

@@ -1,7 +1,10 @@
 #include "open_picture_dialog.h"
 
+#include "platform/errors.h"
+
+#include <QFileInfo>
 #include <QGridLayout>
-#include <QImageReader>
+#include <QImage>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -66,8 +69,26 @@ void OpenPictureDialog::AddPreview() {
     ShowPreview(QString());
 }
 
+namespace {
+
+// The picture as the map will show it: read by our own reader, so a file the map cannot draw
+// shows no preview either.
+QImage ReadPreview(const QString& path, BmpReader& reader, Bitmap& bitmap) {
+    if (path.isEmpty() || QFileInfo(path).isDir()) return {};
+    try {
+        reader.Load(path.toStdString(), bitmap);
+    } catch (const Error&) {
+        return {};
+    }
+    if (bitmap.Empty()) return {};
+    return QImage(reinterpret_cast<const uchar*>(bitmap.Data()), bitmap.Width(), bitmap.Height(),
+                  static_cast<qsizetype>(bitmap.Width()) * 4, QImage::Format_RGB32);
+}
+
+}  // namespace
+
 void OpenPictureDialog::ShowPreview(const QString& path) {
-    const QImage picture = path.isEmpty() ? QImage() : QImageReader(path).read();
+    const QImage picture = ReadPreview(path, reader_, bitmap_);
     if (picture.isNull()) {
         previewSize_->setText(QStringLiteral("(нет)"));
         preview_->clear();

@@ -4,6 +4,9 @@
 
 #include <QFileDialog>
 
+#include "platform/bitmap.h"
+#include "platform/bmp_reader.h"
+
 class QLabel;
 
 namespace tv {
@@ -35,6 +38,8 @@ class OpenPictureDialog : public QFileDialog {
 
     QLabel* previewSize_ = nullptr;
     QLabel* preview_ = nullptr;
+    BmpReader reader_;
+    Bitmap bitmap_;
 };
 
 }  // namespace tv
