@@ -25,31 +25,26 @@ tv::TileList ShuffledMap(int64_t count) {
     return files;
 }
 
-void Arrange(benchmark::State& state) {
+using OrderFn = void (*)(tv::TileList&, const tv::ProgressFn&);
+
+void Arrange(benchmark::State& state, OrderFn order) {
     const tv::TileList map = ShuffledMap(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
         tv::TileList files = map;
         state.ResumeTiming();
-        tv::OrderTiles(files, [](int percent) { benchmark::DoNotOptimize(percent); });
+        order(files, [](int percent) { benchmark::DoNotOptimize(percent); });
         benchmark::DoNotOptimize(tv::InferColCount(files));
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-BENCHMARK(Arrange)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-
-void ArrangeLiterally(benchmark::State& state) {
-    const tv::TileList map = ShuffledMap(state.range(0));
-    for (auto _ : state) {
-        state.PauseTiming();
-        tv::TileList files = map;
-        state.ResumeTiming();
-        tv::test::LiteralOrder(files, [](int percent) { benchmark::DoNotOptimize(percent); });
-        benchmark::DoNotOptimize(tv::InferColCount(files));
-    }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(ArrangeLiterally)
+BENCHMARK_CAPTURE(Arrange, fast, tv::OrderTiles)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Arrange, literally, tv::test::LiteralOrder)
     ->Arg(1000)
     ->Arg(3000)
     ->Unit(benchmark::kMillisecond)
