@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QCompleter>
 #include <QFileSystemModel>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -63,6 +65,12 @@ QStringList ListedNames(OpenPictureDialog& dialog, const QString& directory) {
     return names;
 }
 
+bool PopupShown(const QFileDialog& dialog) {
+    const auto* completer =
+        dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->completer();
+    return completer && completer->popup()->isVisible();
+}
+
 TEST(OpenPictureDialog, FiresItsEventsBeforeTheCallReturns) {
     const tv::test::TempDir dir;
     dir.Write("t101.bmp");
@@ -104,6 +112,33 @@ TEST(OpenPictureDialog, AcceptsATypedNameThatDoesNotExist) {
         [&](QFileDialog& shown) { TypeFileNameAndEnter(shown, Q(dir.Dir() + "t999.bmp")); });
     EXPECT_TRUE(dialog.Execute());
     EXPECT_EQ(dialog.FileName(), Q(dir.Dir() + "t999.bmp"));
+}
+
+// Typing a path makes the name box offer completions from a directory that loads in the
+// background; the offer must not arrive after the dialog has closed, where its popup would
+// take every key press meant for the main window. The next dialog opens in that directory.
+TEST(OpenPictureDialog, AfterATypedPathLeavesNoPopupAndOpensThereNextTime) {
+    const tv::test::TempDir dir;
+    dir.Write("Town Map/t101.bmp");
+    dir.Write("Town Map/t102.bmp");
+    OpenPictureDialog dialog;
+    for (int run = 0; run < 2; ++run) {  // the dialog is used again for the next map
+        ModalDriver driver;
+        driver.Then<QFileDialog>([&](QFileDialog& shown) {
+            auto* name = shown.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            name->setFocus();
+            QTest::keyClicks(name, Q(dir.Dir() + "Town Map/t10"));
+            if (run == 1) {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return PopupShown(dialog); }));
+            }
+            QTest::keyClicks(name, "1.bmp");
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        EXPECT_TRUE(dialog.Execute());
+        EXPECT_FALSE(QTest::qWaitFor([&] { return PopupShown(dialog); }, 1000)) << "run " << run;
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(dialog.directory().absolutePath(), Q((dir.Path() / "Town Map").string()));
+    }
 }
 
 TEST(OpenPictureDialog, ListsBitmapsInAnyLetterCase) {

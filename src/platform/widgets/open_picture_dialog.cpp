@@ -2,10 +2,13 @@
 
 #include "platform/errors.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 namespace tv {
@@ -32,6 +35,7 @@ OpenPictureDialog::OpenPictureDialog(QWidget* parent) : QFileDialog(parent) {
 }
 
 bool OpenPictureDialog::Execute() {
+    if (QCompleter* completer = NameCompleter()) completer->setWidget(NameEdit());
     const int result = exec();
     emit Closed();
     return result == Accepted;
@@ -46,8 +50,27 @@ void OpenPictureDialog::done(int result) {
         bool canClose = true;
         emit CanClose(canClose);
         if (!canClose) return;
+        // The next map is most likely beside this one: open there next time, as a typed path
+        // leaves the dialog where it was.
+        setDirectory(QFileInfo(FileName()).absolutePath());
     }
     QFileDialog::done(result);
+    // The name box's completer shows its popup again when a directory it was waiting for has
+    // loaded, even after the dialog has closed; there the popup would take every key press meant
+    // for the main window. Detached until the next Execute, it offers nothing.
+    if (QCompleter* completer = NameCompleter()) {
+        completer->popup()->hide();
+        completer->setWidget(nullptr);
+    }
+}
+
+QLineEdit* OpenPictureDialog::NameEdit() const {
+    return findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+}
+
+QCompleter* OpenPictureDialog::NameCompleter() const {
+    const QLineEdit* edit = NameEdit();
+    return edit ? edit->completer() : nullptr;
 }
 
 void OpenPictureDialog::AddPreview() {

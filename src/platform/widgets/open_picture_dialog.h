@@ -7,7 +7,9 @@
 #include "platform/bitmap.h"
 #include "platform/bmp_reader.h"
 
+class QCompleter;
 class QLabel;
+class QLineEdit;
 
 namespace tv {
 
@@ -33,6 +35,8 @@ class OpenPictureDialog : public QFileDialog {
     void done(int result) override;
 
   private:
+    QLineEdit* NameEdit() const;
+    QCompleter* NameCompleter() const;
     void AddPreview();
     void ShowPreview(const QString& path);
 
