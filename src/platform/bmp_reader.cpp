@@ -36,12 +36,15 @@ class OpenFile {
 };
 
 void ReadFile(const std::string& path, std::vector<uint8_t>& buffer) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK, opening a named pipe listed as a tile would wait for a writer forever.
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) throw EFOpenError(path, errno);
     const OpenFile file(fd);
     struct stat status {};
     if (fstat(file.Fd(), &status) != 0) throw EFOpenError(path, errno);
     if (S_ISDIR(status.st_mode)) throw EFOpenError(path, EISDIR);
+    // A pipe, socket or device may never end or may block a read: only files hold pictures.
+    if (!S_ISREG(status.st_mode)) throw EFOpenError(path, "Not a regular file");
 
     const size_t size =
         std::min(static_cast<size_t>(std::max<off_t>(status.st_size, 0)), kMaxFileBytes);

@@ -13,12 +13,12 @@ std::string ConvertMessage(std::string_view text) {
     return message;
 }
 
-std::string FileError(std::string_view what, std::string_view path, int errorNumber) {
+std::string FileError(std::string_view what, std::string_view path, std::string_view reason) {
     std::string text(what);
     text += " \"";
     text += path;
     text += "\". ";
-    text += SystemReason(errorNumber);
+    text += reason;
     return text;
 }
 
@@ -27,10 +27,13 @@ std::string FileError(std::string_view what, std::string_view path, int errorNum
 EConvertError::EConvertError(std::string_view text) : Error(ConvertMessage(text)) {}
 
 EFOpenError::EFOpenError(std::string_view path, int errorNumber)
-    : Error(FileError("Cannot open file", path, errorNumber)) {}
+    : EFOpenError(path, SystemReason(errorNumber)) {}
+
+EFOpenError::EFOpenError(std::string_view path, std::string_view reason)
+    : Error(FileError("Cannot open file", path, reason)) {}
 
 EFCreateError::EFCreateError(std::string_view path, int errorNumber)
-    : Error(FileError("Cannot create file", path, errorNumber)) {}
+    : Error(FileError("Cannot create file", path, SystemReason(errorNumber))) {}
 
 std::string SystemReason(int errorNumber) {
     std::string reason = std::strerror(errorNumber);

@@ -29,6 +29,8 @@ class EDivByZero : public Error {
 class EFOpenError : public Error {
   public:
     EFOpenError(std::string_view path, int errorNumber);
+    // The same with a reason of our own, where the system has no errno for it.
+    EFOpenError(std::string_view path, std::string_view reason);
 };
 
 // "Cannot create file \"%s\". %s": the path and the system's reason for errno.

@@ -1,6 +1,7 @@
 #include "platform/bmp_reader.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <climits>
 #include <cstdint>
@@ -11,8 +12,8 @@
 
 #include "platform/bmp_header.h"
 #include "platform/errors.h"
-#include "support/temp_dir.h"
 #include "support/bytes.h"
+#include "support/temp_dir.h"
 
 namespace tv {
 namespace {
@@ -295,6 +296,8 @@ TEST(BmpReader, EmptyFileGivesAnEmptyBitmap) {
 
 TEST(BmpReaderLoad, NamesTheFileItCannotOpen) {
     test::TempDir dir;
+    const std::string fifo = dir.Dir() + "t1.bmp";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     BmpReader reader;
     Bitmap bitmap;
     const struct {
@@ -303,6 +306,8 @@ TEST(BmpReaderLoad, NamesTheFileItCannotOpen) {
     } cases[] = {
         {dir.Dir() + "missing.bmp", "No such file or directory"},
         {dir.Dir(), "Is a directory"},
+        {fifo, "Not a regular file"},  // opening it must not wait for a writer
+        {"/dev/zero", "Not a regular file"},
     };
     for (const auto& c : cases) {
         try {
