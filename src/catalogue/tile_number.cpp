@@ -30,4 +30,11 @@ int32_t TileNumber(std::string_view path) {
     return StrToInt(TileNumberView(path));
 }
 
+TileNumberList ConvertTileNumbers(const TileList& files) {
+    TileNumberList numbers;
+    numbers.reserve(files.size());
+    for (const std::string& file : files) numbers.push_back(TryStrToInt(TileNumberView(file)));
+    return numbers;
+}
+
 }  // namespace tv

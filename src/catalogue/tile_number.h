@@ -2,8 +2,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "catalogue/tile_list.h"
 
 namespace tv {
 
@@ -18,5 +22,10 @@ char LastTileDigit(std::string_view path);
 
 // StrToInt(ExtractTileNumber(path)): throws EConvertError when the text is not a number.
 int32_t TileNumber(std::string_view path);
+
+// Each entry's tile number, converted once for a list that is read many times; an entry whose
+// text does not convert has none, and the reader raises the error where it meets it.
+using TileNumberList = std::vector<std::optional<int32_t>>;
+TileNumberList ConvertTileNumbers(const TileList& files);
 
 }  // namespace tv

@@ -4,13 +4,17 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <exception>
+#include <utility>
 
 #include "catalogue/grid_shape.h"
 #include "catalogue/ordering.h"
 #include "catalogue/tile_list.h"
+#include "drawing/view.h"
+#include "platform/canvas.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/guarded_connect.h"
 #include "platform/widgets/open_picture_dialog.h"
+#include "platform/widgets/surface.h"
 #include "platform/widgets/window_placement.h"
 #include "program_info.h"
 #include "tfabout.h"
@@ -22,12 +26,44 @@ QString FromStd(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+tv::ViewKey ViewKeyOf(int key) {
+    switch (key) {
+        case Qt::Key_Left:
+            return tv::ViewKey::kLeft;
+        case Qt::Key_Right:
+            return tv::ViewKey::kRight;
+        case Qt::Key_Up:
+            return tv::ViewKey::kUp;
+        case Qt::Key_Down:
+            return tv::ViewKey::kDown;
+        case Qt::Key_Clear:  // keypad 5 without Num Lock
+            return tv::ViewKey::kClear;
+        case Qt::Key_Home:
+            return tv::ViewKey::kHome;
+        case Qt::Key_Delete:
+            return tv::ViewKey::kDelete;
+        default:
+            return tv::ViewKey::kOther;
+    }
+}
+
+// Sets a flag for as long as it lives.
+class FlagScope {
+  public:
+    explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+    ~FlagScope() { flag_ = false; }
+
+  private:
+    bool& flag_;
+};
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), DPict(new tv::OpenPictureDialog(this)) {
     ui.setupUi(this);
     DPict->setObjectName(QStringLiteral("DPict"));
-    ui.centralwidget->installEventFilter(this);
     ConnectCommands();
     tv::CentreOnScreen(*this);
     FormCreate();
@@ -52,32 +88,60 @@ void TForm1::setVisible(bool visible) {
 }
 
 void TForm1::ConnectCommands() {
-    using tv::ConnectGuarded;
-    ConnectGuarded(ui.NFOpen, &QAction::triggered, this, &TForm1::NFOpenClick);
-    ConnectGuarded(ui.NFSaveAs, &QAction::triggered, this, &TForm1::NFSaveAsClick);
-    ConnectGuarded(ui.NExit, &QAction::triggered, this, &TForm1::NExitClick);
-    ConnectGuarded(ui.DRep, &QAction::triggered, this, &TForm1::DRepClick);
-    ConnectGuarded(ui.NClr, &QAction::triggered, this, &TForm1::NClrClick);
-    ConnectGuarded(ui.NUp, &QAction::triggered, this, &TForm1::NUpClick);
-    ConnectGuarded(ui.NDown, &QAction::triggered, this, &TForm1::NDownClick);
-    ConnectGuarded(ui.NLeft, &QAction::triggered, this, &TForm1::NLeftClick);
-    ConnectGuarded(ui.NRight, &QAction::triggered, this, &TForm1::NRightClick);
-    ConnectGuarded(ui.NCentr, &QAction::triggered, this, &TForm1::NCentrClick);
-    ConnectGuarded(ui.NAProg, &QAction::triggered, this, &TForm1::NAProgClick);
-    ConnectGuarded(ui.NHelp, &QAction::triggered, this, &TForm1::NHelpClick);
-    ConnectGuarded(DPict, &tv::OpenPictureDialog::CanClose, this, &TForm1::DPictCanClose);
-    ConnectGuarded(DPict, &tv::OpenPictureDialog::Closed, this, &TForm1::DPictClose);
+    const std::pair<QAction*, void (TForm1::*)()> commands[] = {
+        {ui.NFOpen, &TForm1::NFOpenClick}, {ui.NFSaveAs, &TForm1::NFSaveAsClick},
+        {ui.NExit, &TForm1::NExitClick},   {ui.DRep, &TForm1::DRepClick},
+        {ui.NClr, &TForm1::NClrClick},     {ui.NUp, &TForm1::NUpClick},
+        {ui.NDown, &TForm1::NDownClick},   {ui.NLeft, &TForm1::NLeftClick},
+        {ui.NRight, &TForm1::NRightClick}, {ui.NCentr, &TForm1::NCentrClick},
+        {ui.NAProg, &TForm1::NAProgClick}, {ui.NHelp, &TForm1::NHelpClick},
+    };
+    for (const auto& [item, command] : commands) {
+        connect(item, &QAction::triggered, this, [this, command = command] {
+            tv::Application::Guard([&] { RunCommand(command); });
+        });
+    }
+    tv::ConnectGuarded(ui.centralwidget, &tv::Surface::Exposed, this, &TForm1::FormPaint);
+    tv::ConnectGuarded(DPict, &tv::OpenPictureDialog::CanClose, this, &TForm1::DPictCanClose);
+    tv::ConnectGuarded(DPict, &tv::OpenPictureDialog::Closed, this, &TForm1::DPictClose);
+}
+
+void TForm1::RunCommand(void (TForm1::*command)()) {
+    if (commandDepth_ == 0) lastFailure_.clear();
+    ++commandDepth_;
+    struct Done {
+        int& depth;
+        ~Done() { --depth; }
+    } done{commandDepth_};
+    (this->*command)();
+}
+
+void TForm1::Walk() {
+    // Before any list is loaded there is no last entry for the height rule: nothing to walk.
+    if (state_.FileCount() == 0) return;
+    tv::Surface& surface = *ui.centralwidget;
+    try {
+        state_.RowCount = tv::HeightRule(state_.Files, state_.ColCount);
+        tv::Canvas canvas(surface.Pixels());
+        tv::WalkView(state_.Files, state_.Numbers(), state_.ColCount, state_.RowCount,
+                     {state_.ShiftX, state_.ShiftY}, surface.width(), surface.height(), canvas,
+                     tile_);
+    } catch (const std::exception& error) {
+        surface.Present();  // what was painted before the error stays painted
+        // A walk that fails as the last one did, with no choice of the user's in between, says
+        // nothing new: every paint of a window whose tile has gone would show it again.
+        if (lastFailure_ == error.what()) return;
+        lastFailure_ = error.what();
+        throw;
+    }
+    lastFailure_.clear();
+    surface.Present();
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
     tv::Application::Guard([&] { FormKeyDown(*event); });
-}
-
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    // The client area is the window's canvas: its paint event is the window's.
-    if (watched == ui.centralwidget && event->type() == QEvent::Paint)
-        tv::Application::Guard([&] { FormPaint(); });
-    return QMainWindow::eventFilter(watched, event);
+    // The key is not consumed: what the window does with it otherwise still happens.
+    QMainWindow::keyPressEvent(event);
 }
 
 void TForm1::FormCreate() {
@@ -85,9 +149,38 @@ void TForm1::FormCreate() {
     state_.ShiftY = 0;
 }
 
-void TForm1::FormPaint() {}
+void TForm1::FormPaint() {
+    // The exposed area has been erased; a list being put in order is not walked until it is.
+    if (state_.Tag != 0 && !arranging_) Walk();
+}
 
-void TForm1::FormKeyDown(QKeyEvent&) {}
+void TForm1::FormKeyDown(QKeyEvent& key) {
+    if (state_.Tag != 1) return;
+    const tv::Surface& surface = *ui.centralwidget;
+    switch (tv::KeyCommand(ViewKeyOf(key.key()), {state_.ShiftX, state_.ShiftY}, state_.ColCount,
+                           state_.RowCount, surface.width(), surface.height())) {
+        case tv::ViewCommand::kScrollLeft:
+            ui.NLeft->trigger();
+            break;
+        case tv::ViewCommand::kScrollRight:
+            ui.NRight->trigger();
+            break;
+        case tv::ViewCommand::kScrollUp:
+            ui.NUp->trigger();
+            break;
+        case tv::ViewCommand::kScrollDown:
+            ui.NDown->trigger();
+            break;
+        case tv::ViewCommand::kCentre:
+            ui.NCentr->trigger();
+            break;
+        case tv::ViewCommand::kClear:
+            ui.NClr->trigger();
+            break;
+        case tv::ViewCommand::kNone:
+            break;
+    }
+}
 
 void TForm1::NFOpenClick() {
     // All the work happens in the dialog's two events.
@@ -100,19 +193,40 @@ void TForm1::NExitClick() {
     close();
 }
 
-void TForm1::DRepClick() {}
+void TForm1::DRepClick() {
+    Walk();
+}
 
-void TForm1::NClrClick() {}
+void TForm1::NClrClick() {
+    ui.centralwidget->Invalidate();
+}
 
-void TForm1::NUpClick() {}
+void TForm1::Scroll(int32_t& shift, int32_t delta) {
+    shift = tv::Shifted(shift, delta);
+    ui.DRep->trigger();
+}
 
-void TForm1::NDownClick() {}
+void TForm1::NUpClick() {
+    Scroll(state_.ShiftY, tv::kScrollStep);
+}
 
-void TForm1::NLeftClick() {}
+void TForm1::NDownClick() {
+    Scroll(state_.ShiftY, -tv::kScrollStep);
+}
 
-void TForm1::NRightClick() {}
+void TForm1::NLeftClick() {
+    Scroll(state_.ShiftX, tv::kScrollStep);
+}
 
-void TForm1::NCentrClick() {}
+void TForm1::NRightClick() {
+    Scroll(state_.ShiftX, -tv::kScrollStep);
+}
+
+void TForm1::NCentrClick() {
+    state_.ShiftX = 0;
+    state_.ShiftY = 0;
+    ui.DRep->trigger();
+}
 
 void TForm1::NAProgClick() {
     FAbout->exec();
@@ -136,7 +250,10 @@ void TForm1::DPictCanClose(bool&) {
     ui.LNumber->setText(FromStd(scan.number));
     ui.LFileName->setText(FromStd(scan.fileName));
     ui.LPathOpen->setText(FromStd(scan.directory));
-    if (!scan.files.empty()) state_.Files = std::move(scan.files);
+    if (!scan.files.empty()) {
+        state_.Files = std::move(scan.files);
+        state_.FilesChanged();
+    }
 }
 
 void TForm1::DPictClose() {
@@ -146,6 +263,10 @@ void TForm1::DPictClose() {
 void TForm1::ArrangeTiles() {
     Form2->show();
     try {
+        // The bar's progress lets the window system paint; a walk then would read the list
+        // half in order, with the width of the list before.
+        const FlagScope arranging(arranging_);
+        state_.FilesChanged();
         tv::OrderTiles(state_.Files, [this](int percent) { Form2->SetProgress(percent); });
         state_.ColCount = tv::InferColCount(state_.Files);
     } catch (const std::exception&) {

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QMainWindow>
+#include <string>
 
+#include "drawing/tile_image.h"
 #include "map_state.h"
 #include "ui_tform1.h"
 
@@ -29,10 +31,14 @@ class TForm1 : public QMainWindow {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void ConnectCommands();
+    // Runs a menu item's command; one the user chooses shows every error of its walks afresh.
+    void RunCommand(void (TForm1::*command)());
+    // One walk in view placement onto the client area, shown at once, also when it fails.
+    void Walk();
+    void Scroll(int32_t& shift, int32_t delta);
 
     // Window events.
     void FormCreate();
@@ -64,4 +70,8 @@ class TForm1 : public QMainWindow {
     TFAbout* FAbout = nullptr;
     TForm2* Form2 = nullptr;
     MapState state_;
+    tv::TileImage tile_;       // the picture of the hidden Image1: each tile in turn during a walk
+    int commandDepth_ = 0;     // commands running, the user's own outermost
+    bool arranging_ = false;   // the list is being put in order: paints must not walk it
+    std::string lastFailure_;  // the error a walk last showed, until a walk succeeds
 };

@@ -85,7 +85,9 @@ QString Caption(const TForm1& form, const char* label) {
     return Named<QLabel>(form, label).text();
 }
 
-const QStringList kViewCommands = {"NCentr with Tag 1", "DRep with Tag 1", "NClr with Tag 1"};
+// Centre, Refresh and Clear, each logged as it ends: Centre's own Refresh ends first.
+const QStringList kViewCommands = {"DRep with Tag 1", "NCentr with Tag 1", "DRep with Tag 1",
+                                   "NClr with Tag 1"};
 
 TEST(ArrangeTiles, OpeningAMapScansItThenArrangesItWithTheBarMoving) {
     const tv::test::TempDir dir;
@@ -182,7 +184,7 @@ TEST(ArrangeTiles, ANameThatDoesNotConvertIsShownAndTheProgramGoesOn) {
     std::filesystem::remove(dir.Path() / "map2_17.bmp");
     log.entries.clear();
     Open(form, driver, dir.Dir() + "t101.bmp");
-    EXPECT_EQ(log.entries.mid(log.entries.size() - 3), kViewCommands);
+    EXPECT_EQ(log.entries.mid(log.entries.size() - kViewCommands.size()), kViewCommands);
     EXPECT_EQ(form.State().ColCount, 10);
     EXPECT_TRUE(driver.Done());
     EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(',').toStdString();

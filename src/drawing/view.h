@@ -1,0 +1,53 @@
+// The view: the grid walked onto the main window's surface, shifted by the view offsets, and the
+// keys and commands that move it.
+#pragma once
+
+#include <cstdint>
+
+#include "catalogue/tile_list.h"
+#include "catalogue/tile_number.h"
+#include "drawing/tile_image.h"
+#include "platform/canvas.h"
+
+namespace tv {
+
+// Pixels per scroll command: three cell widths, six cell heights.
+inline constexpr int32_t kScrollStep = 192;
+
+struct ViewOffsets {
+    int32_t shiftX = 0;  // larger moves the picture right
+    int32_t shiftY = 0;  // larger moves the picture down
+};
+
+// One walk in view placement onto canvas, a surface width x height pixels: every cell black at
+// (c * 64 + shiftX, r * 32 + shiftY), and each entry that meets its cell drawn there when the
+// cell's corner lies within a cell's size of the surface (so a tile just off screen is neither
+// read nor drawn, though it still uses up its entry). rowCount is the stored height rule. What
+// was painted before an error stays painted.
+void WalkView(const TileList& files, const TileNumberList& numbers, int32_t colCount,
+              int32_t rowCount, const ViewOffsets& offsets, int width, int height, Canvas& canvas,
+              TileImage& tile);
+
+// The keys of the view, as the window system names them.
+enum class ViewKey { kLeft, kRight, kUp, kDown, kClear, kHome, kDelete, kOther };
+
+enum class ViewCommand {
+    kNone,
+    kScrollLeft,
+    kScrollRight,
+    kScrollUp,
+    kScrollDown,
+    kCentre,
+    kClear
+};
+
+// The command a key press runs on a loaded map, width x height being the surface's size: the
+// arrows scroll only while there is more of the grid that way, Clear (keypad 5 without Num Lock)
+// and Home centre, Delete clears.
+ViewCommand KeyCommand(ViewKey key, const ViewOffsets& offsets, int32_t colCount, int32_t rowCount,
+                       int width, int height);
+
+// shift moved by delta, held at the ends of the 32-bit range rather than wrapping.
+int32_t Shifted(int32_t shift, int32_t delta);
+
+}  // namespace tv

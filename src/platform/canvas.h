@@ -1,0 +1,52 @@
+// Drawing on a Bitmap: a brush colour, filled rectangles and opaque copies of bitmaps, all
+// clipped. Coordinates are 64-bit, so that a grid far larger than any picture can place a cell
+// anywhere without wrapping; only the part inside the clip rectangle is ever touched.
+#pragma once
+
+#include <cstdint>
+
+#include "bitmap.h"
+
+namespace tv {
+
+// A half-open rectangle: left <= x < right, top <= y < bottom.
+struct Rect {
+    int64_t left = 0;
+    int64_t top = 0;
+    int64_t right = 0;
+    int64_t bottom = 0;
+
+    bool Empty() const { return left >= right || top >= bottom; }
+};
+
+Rect Intersect(const Rect& a, const Rect& b);
+
+class Canvas {
+  public:
+    // Draws on target; canvas point (x, y) is pixel (x - origin.x, y - origin.y) of the target.
+    // The clip is the whole target.
+    explicit Canvas(Bitmap& target, int64_t originX = 0, int64_t originY = 0);
+
+    // Limits drawing to clip (in canvas coordinates) within the target.
+    void SetClip(const Rect& clip);
+    void ResetClip();
+
+    void SetBrushColor(uint32_t colour) { brush_ = colour; }
+
+    // Fills the pixels from (x1, y1) to (x2 - 1, y2 - 1) with the brush colour. The platform's
+    // rectangle also outlines them with its default pen, which is black; every rectangle the
+    // program draws has a black brush, so the outline is not drawn separately.
+    void Rectangle(int64_t x1, int64_t y1, int64_t x2, int64_t y2);
+
+    // Copies picture at its own size with its top-left corner at (x, y), opaque.
+    void Draw(int64_t x, int64_t y, const Bitmap& picture);
+
+  private:
+    Bitmap& target_;
+    int64_t originX_;
+    int64_t originY_;
+    Rect clip_;                  // in target pixels
+    uint32_t brush_ = 0xFFFFFF;  // the platform's default brush is white
+};
+
+}  // namespace tv

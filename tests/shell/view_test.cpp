@@ -1,0 +1,290 @@
+// The map in the main window as the user sees it: opened through the dialog, moved by the menu's
+// commands and the arrow keys, and what a tile that cannot be drawn shows.
+#include <gtest/gtest.h>
+
+#include <QFileDialog>
+#include <QImage>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "modal_driver.h"
+#include "qt_printers.h"
+#include "shell_lookup.h"
+#include "support/literal_walk.h"
+#include "support/temp_dir.h"
+#include "support/tile_file.h"
+#include "tform1.h"
+
+namespace {
+
+using tv::Bitmap;
+
+// A map kColumns cells wide and kRows high: t1002.bmp to t1240.bmp, tiles 2 to 240, each a
+// cell's size in a colour of its own with a white corner, so that any misplaced pixel shows.
+// The width is inferred from the first entry and the next whose number ends in the same digit:
+// t1-1.bmp, tile -1, which comes first and is never drawn, and tile 11 make it 12.
+constexpr int kColumns = 12;
+constexpr int kRows = 20;
+
+std::string TileName(int n) {
+    char name[32];
+    std::snprintf(name, sizeof name, "t1%03d.bmp", n);
+    return name;
+}
+
+uint32_t TileColour(int n) {
+    return 0x400000u + static_cast<uint32_t>(n) * 0x010305u;
+}
+
+tv::TileList WriteMap(const tv::test::TempDir& dir, int tiles = kColumns * kRows) {
+    tv::TileList files = {dir.Dir() + "t1-1.bmp"};
+    tv::test::WriteTile(files.back(), Bitmap(64, 32, 0xFF0000));
+    for (int n = 2; n <= tiles; ++n) {
+        Bitmap tile(64, 32, TileColour(n));
+        tile.Row(0)[0] = 0xFFFFFF;
+        files.push_back(dir.Dir() + TileName(n));
+        tv::test::WriteTile(files.back(), tile);
+    }
+    return files;
+}
+
+void Open(TForm1& form, ModalDriver& driver, const std::string& path) {
+    driver.Then<QFileDialog>([path](QFileDialog& dialog) {
+        TypeFileNameAndEnter(dialog, QString::fromStdString(path));
+    });
+    Choose(form, "NFOpen");
+}
+
+// What the client area shows now.
+Bitmap Shown(const TForm1& form) {
+    const QImage image =
+        form.centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    Bitmap pixels(image.width(), image.height());
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) pixels.Row(y)[x] = row[x] & 0xFFFFFF;
+    }
+    return pixels;
+}
+
+uint32_t Background(const TForm1& form) {
+    return form.centralWidget()->palette().color(QPalette::Dark).rgb() & 0xFFFFFF;
+}
+
+// The client area erased with the background colour.
+Bitmap Erased(const TForm1& form) {
+    const QSize size = form.centralWidget()->size();
+    return Bitmap(size.width(), size.height(), Background(form));
+}
+
+// shown with the grid walked over it, cell by cell, at the given offsets: a refresh.
+Bitmap WalkedOver(Bitmap shown, const tv::TileList& files, int32_t colCount, int32_t shiftX,
+                  int32_t shiftY) {
+    tv::Canvas canvas(shown);
+    tv::TileImage tile;
+    int32_t rowCount = 0;
+    tv::test::LiteralWalk(files, colCount, rowCount,
+                          {true, shiftX, shiftY, shown.Width(), shown.Height()}, canvas, tile);
+    return shown;
+}
+
+// Where two pictures differ first, or "" when they are the same.
+std::string Difference(const Bitmap& shown, const Bitmap& expected) {
+    if (shown.Width() != expected.Width() || shown.Height() != expected.Height())
+        return "size " + std::to_string(shown.Width()) + "x" + std::to_string(shown.Height());
+    for (int y = 0; y < shown.Height(); ++y)
+        for (int x = 0; x < shown.Width(); ++x)
+            if (shown.Pixel(x, y) != expected.Pixel(x, y))
+                return "pixel " + std::to_string(x) + ", " + std::to_string(y) + ": " +
+                       std::to_string(shown.Pixel(x, y)) + " for " +
+                       std::to_string(expected.Pixel(x, y));
+    return "";
+}
+
+TEST(MainWindowView, OpeningShowsTheMapAndTheCommandsMoveIt) {
+    const tv::test::TempDir dir;
+    const tv::TileList files = WriteMap(dir);
+    TForm1 form;
+    form.show();
+    ModalDriver driver;
+    EXPECT_EQ(Difference(Shown(form), Erased(form)), "");  // nothing before a map is open
+
+    Open(form, driver, dir.Dir() + "t1005.bmp");
+    ASSERT_EQ(form.windowTitle(), "Tessaview 1.2");
+    Bitmap expected = WalkedOver(Erased(form), files, kColumns, 0, 0);
+    ASSERT_EQ(Difference(Shown(form), expected), "");
+
+    // Each scroll moves by 192 pixels and paints over what was shown, without erasing; Clear
+    // erases first; the menu applies no limits.
+    const struct {
+        const char* item;
+        int32_t shiftX, shiftY;
+        bool erases;
+    } steps[] = {
+        {"NRight", -192, 0, false},  {"NDown", -192, -192, false}, {"NLeft", 0, -192, false},
+        {"NLeft", 192, -192, false}, {"NUp", 192, 0, false},       {"NUp", 192, 192, false},
+        {"NClr", 192, 192, true},    {"DRep", 192, 192, false},    {"NCentr", 0, 0, false},
+    };
+    for (const auto& step : steps) {
+        Choose(form, step.item);
+        expected = WalkedOver(step.erases ? Erased(form) : expected, files, kColumns, step.shiftX,
+                              step.shiftY);
+        ASSERT_EQ(Difference(Shown(form), expected), "") << step.item;
+    }
+    EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(',').toStdString();
+}
+
+TEST(MainWindowView, ArrowKeysScrollWithinTheGrid) {
+    const tv::test::TempDir dir;
+    const tv::TileList files = WriteMap(dir);
+    TForm1 form;
+    form.show();
+    // A client area 700 pixels wide: with 12 columns, Right is accepted once (764 < 768).
+    form.resize(form.width() + 700 - form.centralWidget()->width(), form.height());
+    ASSERT_EQ(form.centralWidget()->width(), 700);
+    ModalDriver driver;
+
+    QTest::keyClick(&form, Qt::Key_Right);  // keys do nothing before a map is arranged
+    EXPECT_EQ(Difference(Shown(form), Erased(form)), "");
+
+    Open(form, driver, dir.Dir() + "t1002.bmp");
+    Bitmap expected = Shown(form);
+    const struct {
+        Qt::Key key;
+        bool moves;
+        int32_t shiftX, shiftY;  // after the key
+    } presses[] = {
+        {Qt::Key_Left, false, 0, 0},      // ShiftX + 64 < -64 fails at 0
+        {Qt::Key_Up, false, 0, 0},        // and so does ShiftY + 32 < -32
+        {Qt::Key_Right, true, -192, 0},   // 764 < 768
+        {Qt::Key_Right, false, -192, 0},  // 764 < 576 fails
+        {Qt::Key_Left, true, 0, 0},       // accepted at -192
+        {Qt::Key_Down, true, 0, -192},
+        {Qt::Key_Up, true, 0, 0},
+        {Qt::Key_Right, true, -192, 0},
+        {Qt::Key_Home, true, 0, 0},  // centres
+        {Qt::Key_Right, true, -192, 0},
+        {Qt::Key_Clear, true, 0, 0},  // keypad 5 without Num Lock: centres
+    };
+    for (const auto& press : presses) {
+        QTest::keyClick(&form, press.key);
+        if (press.moves)
+            expected = WalkedOver(expected, files, kColumns, press.shiftX, press.shiftY);
+        ASSERT_EQ(Difference(Shown(form), expected), "") << "key " << press.key;
+    }
+    // Down goes on while the last row lies low enough: 20 rows of 32 pixels against a client
+    // area 256 pixels less high.
+    const int height = form.centralWidget()->height();
+    int downs = 0;
+    for (int32_t shiftY = 0; height - 256 < kRows * 32 + shiftY; shiftY -= 192) ++downs;
+    for (int i = 0; i < downs + 2; ++i) QTest::keyClick(&form, Qt::Key_Down);
+    expected = Erased(form);
+    for (int i = 0; i <= downs; ++i) expected = WalkedOver(expected, files, kColumns, 0, -192 * i);
+    QTest::keyClick(&form, Qt::Key_Delete);  // Clear: erased, then the grid where it now is
+    EXPECT_EQ(Difference(Shown(form), WalkedOver(Erased(form), files, kColumns, 0, -192 * downs)),
+              "");
+    EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(',').toStdString();
+}
+
+// Reads the next error box's text into texts and closes it.
+void ReadErrorBox(ModalDriver& driver, QStringList& texts) {
+    driver.Then<QMessageBox>([&texts](QMessageBox& box) {
+        texts << box.text();
+        box.button(QMessageBox::Ok)->click();
+    });
+}
+
+TEST(MainWindowView, ATileThatCannotBeDrawnIsReportedOnce) {
+    const tv::test::TempDir dir;
+    const tv::TileList files = WriteMap(dir);
+    TForm1 form;
+    form.show();
+    ModalDriver driver;
+    Open(form, driver, dir.Dir() + "t1002.bmp");
+
+    // The tile of cell 14 is deleted after the scan. Paints of the growing window fail on it;
+    // the first says so, the rest stay silent, until the user runs a command.
+    std::filesystem::remove(files[13]);
+    QStringList texts;
+    ReadErrorBox(driver, texts);
+    for (int grow = 1; grow <= 3; ++grow) form.resize(form.width() + 10, form.height() + 10);
+    const QString cannotOpen = QString::fromStdString("Cannot open file \"" + files[13] +
+                                                      "\". No such file or directory.");
+    EXPECT_EQ(texts, QStringList{cannotOpen});
+    // The cells before the tile are painted; the walk stopped at its cell.
+    const Bitmap shown = Shown(form);
+    EXPECT_EQ(shown.Pixel(64 + 5, 64 + 5), TileColour(13));  // cell 13: (2, 1)
+    EXPECT_EQ(shown.Pixel(128 + 5, 64 + 5), 0u);             // cell 14: black, no tile
+
+    ReadErrorBox(driver, texts);
+    Choose(form, "DRep");
+    EXPECT_EQ(texts, (QStringList{cannotOpen, cannotOpen}));
+    EXPECT_TRUE(driver.Done());
+    EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(',').toStdString();
+
+    // A broken tile in a map being opened: Centre, Refresh and Clear all fail on it, once shown.
+    dir.Write(TileName(14), "not a bitmap");
+    texts.clear();
+    driver.Then<QFileDialog>([&](QFileDialog& dialog) {
+        TypeFileNameAndEnter(dialog, QString::fromStdString(dir.Dir() + "t1002.bmp"));
+    });
+    ReadErrorBox(driver, texts);
+    Choose(form, "NFOpen");
+    EXPECT_EQ(texts, QStringList{"Stream read error."});
+    EXPECT_TRUE(driver.Done());
+    EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(',').toStdString();
+}
+
+TEST(MainWindowView, PaintsWaitUntilTheListIsArranged) {
+    const tv::test::TempDir first, second;
+    WriteMap(first);
+    WriteMap(second, 100);
+    TForm1 form;
+    form.show();
+    ModalDriver driver;
+    Open(form, driver, first.Dir() + "t1002.bmp");
+
+    // While the second map is put in order, the window grows: the uncovered strip is erased,
+    // and nothing walks the half-arranged list onto it.
+    uint32_t strip = 0;
+    bool grown = false;
+    QObject::connect(&Named<QProgressBar>(form, "ProgressBar1"), &QProgressBar::valueChanged, &form,
+                     [&] {
+                         if (grown) return;
+                         grown = true;
+                         form.resize(form.width() + 100, form.height());
+                         strip = Shown(form).Pixel(form.centralWidget()->width() - 50, 40);
+                     });
+    Open(form, driver, second.Dir() + "t1002.bmp");
+    ASSERT_TRUE(grown);
+    EXPECT_EQ(strip, Background(form));
+    EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(',').toStdString();
+}
+
+TEST(MainWindowView, OpensAMapWhoseLastTileIsNumberedAtTheLimit) {
+    const tv::test::TempDir dir;
+    // Tiles 1, 11 (ten cells wide) and 2147483647: over two billion cells.
+    tv::TileList files;
+    for (const char* name : {"t11.bmp", "t111.bmp", "t12147483647.bmp"}) {
+        files.push_back(dir.Dir() + name);
+        tv::test::WriteTile(files.back(), Bitmap(64, 32, 0x00FF00));
+    }
+    TForm1 form;
+    form.show();
+    ModalDriver driver;
+    Open(form, driver, dir.Dir() + "t11.bmp");
+    // Tile 11 stands in cell (2, 1); the grid, 640 pixels wide, goes on far below.
+    const Bitmap shown = Shown(form);
+    EXPECT_EQ(shown.Pixel(64 + 5, 64 + 5), 0x00FF00u);
+    EXPECT_EQ(shown.Pixel(64 + 639, shown.Height() - 1), 0u);
+    for (int i = 0; i < 5; ++i) QTest::keyClick(&form, Qt::Key_Down);
+    EXPECT_EQ(Shown(form).Pixel(64 + 5, 5), 0u);
+    EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(',').toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,40 @@
+// Tile files for tests: a Bitmap written as a plain 24-bit BMP, the form tiles come in. Quicker
+// than the product's writer, which makes every file safe on disk before it is renamed.
+#pragma once
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+
+#include "platform/bitmap.h"
+#include "support/bytes.h"
+
+namespace tv::test {
+
+inline void WriteTile(const std::string& path, const Bitmap& picture) {
+    const auto stride = static_cast<uint32_t>((picture.Width() * 3 + 3) & ~3);
+    const uint32_t pixelBytes = stride * static_cast<uint32_t>(picture.Height());
+    Bytes file = {'B', 'M'};
+    PutU32(file, 54 + pixelBytes);  // bfSize
+    PutU32(file, 0);                // bfReserved1, bfReserved2
+    PutU32(file, 54);               // bfOffBits
+    PutU32(file, 40);               // biSize
+    PutU32(file, static_cast<uint32_t>(picture.Width()));
+    PutU32(file, static_cast<uint32_t>(picture.Height()));  // bottom-up
+    PutU16(file, 1);                                        // biPlanes
+    PutU16(file, 24);                                       // biBitCount
+    for (int field = 0; field < 6; ++field) PutU32(file, 0);  // BI_RGB, sizes, resolution, colours
+    for (int y = picture.Height() - 1; y >= 0; --y) {
+        const size_t rowStart = file.size();
+        for (int x = 0; x < picture.Width(); ++x) {
+            const uint32_t pixel = picture.Pixel(x, y);
+            file.insert(file.end(), {static_cast<uint8_t>(pixel), static_cast<uint8_t>(pixel >> 8),
+                                     static_cast<uint8_t>(pixel >> 16)});
+        }
+        file.resize(rowStart + stride, 0);
+    }
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+}
+
+}  // namespace tv::test
