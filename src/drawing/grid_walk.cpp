@@ -1,5 +1,7 @@
 #include "grid_walk.h"
 
+#include <algorithm>
+
 #include "catalogue/tile_number.h"
 #include "platform/errors.h"
 
@@ -43,6 +45,21 @@ bool GridWalk::Next(WalkStep& step) {
     else
         held_ = true;  // the last entry keeps the cursor, and cells after it are higher
     return true;
+}
+
+void GridWalk::SkipTo(int64_t cell) {
+    if (failed_ || held_) return;
+    const int64_t before = std::min(cell - 1, cells_);
+    for (;;) {
+        const std::optional<int32_t>& number = numbers_[cursor_];
+        if (!number || *number <= painted_ || *number > before) return;
+        painted_ = *number;
+        if (cursor_ + 1 == files_.size()) {
+            held_ = true;
+            return;
+        }
+        ++cursor_;
+    }
 }
 
 void GridWalk::BlackUpTo(int64_t last, WalkStep& step) {

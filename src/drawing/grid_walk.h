@@ -44,6 +44,14 @@ class GridWalk {
     // cursor first reads it, as the cell-by-cell walk raises it.
     bool Next(WalkStep& step);
 
+    // The last cell a step has covered so far.
+    int64_t Reached() const { return painted_; }
+
+    // Moves the cursor past the entries that would meet cells before cell, as their steps would,
+    // without the steps: for a caller to whom those cells show nothing. An entry that fails,
+    // holds the cursor or meets a later cell is left for Next.
+    void SkipTo(int64_t cell);
+
   private:
     // Paints the cells up to last black; the cursor meets nothing there.
     void BlackUpTo(int64_t last, WalkStep& step);

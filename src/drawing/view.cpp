@@ -16,16 +16,61 @@ bool Visible(const Point& corner, int width, int height) {
            corner.y > -kCellHeight && corner.y < int64_t{height} + kCellHeight;
 }
 
+int64_t FloorDiv(int64_t a, int64_t b) {
+    return a / b - (a % b != 0 && (a < 0) != (b < 0));
+}
+
+// The rows and columns (from 1) whose cells pass the visibility test: corners c * 64 + shiftX
+// in (-64, width + 64) and r * 32 + shiftY in (-32, height + 32). The rest of the grid lies off
+// the surface, and so do its tiles.
+class Window {
+  public:
+    Window(const ViewOffsets& offsets, int width, int height, int32_t colCount)
+        : colCount_(colCount),
+          firstCol_(std::max<int64_t>(1, FloorDiv(-kCellWidth - offsets.shiftX, kCellWidth) + 1)),
+          lastCol_(std::min<int64_t>(
+              colCount, FloorDiv(int64_t{width} + kCellWidth - 1 - offsets.shiftX, kCellWidth))),
+          firstRow_(std::max<int64_t>(1, FloorDiv(-kCellHeight - offsets.shiftY, kCellHeight) + 1)),
+          lastRow_(FloorDiv(int64_t{height} + kCellHeight - 1 - offsets.shiftY, kCellHeight)) {}
+
+    // The first cell from cell on that lies in the window; past every cell when there is none.
+    int64_t NextCell(int64_t cell) const {
+        if (firstCol_ > lastCol_ || firstRow_ > lastRow_) return kPastAll;
+        int64_t row = (cell - 1) / colCount_ + 1;
+        int64_t col = (cell - 1) % colCount_ + 1;
+        if (row < firstRow_) {
+            row = firstRow_;
+            col = firstCol_;
+        } else if (col < firstCol_) {
+            col = firstCol_;
+        } else if (col > lastCol_) {
+            ++row;
+            col = firstCol_;
+        }
+        return row > lastRow_ ? kPastAll : (row - 1) * colCount_ + col;
+    }
+
+  private:
+    static constexpr int64_t kPastAll = std::numeric_limits<int64_t>::max();
+    int64_t colCount_, firstCol_, lastCol_, firstRow_, lastRow_;
+};
+
 }  // namespace
 
 void WalkView(const TileList& files, const TileNumberList& numbers, int32_t colCount,
               int32_t rowCount, const ViewOffsets& offsets, int width, int height, Canvas& canvas,
               TileImage& tile) {
-    const Placement placement{offsets.shiftX, offsets.shiftY};
     canvas.SetBrushColor(0x000000);
+    if (colCount < 1) return;  // a grid without columns has no cells
+    const Placement placement{offsets.shiftX, offsets.shiftY};
+    const Window window(offsets, width, height, colCount);
     GridWalk walk(files, numbers, colCount, rowCount);
     WalkStep step;
-    while (walk.Next(step)) {
+    for (;;) {
+        // Cells outside the window show nothing: their entries are passed over, and the walk
+        // goes on at the next cell inside it.
+        walk.SkipTo(window.NextCell(walk.Reached() + 1));
+        if (!walk.Next(step)) break;
         PaintBlackCells(canvas, placement, colCount, step.firstCell, step.lastCell);
         if (step.entry == 0) continue;
         const Point corner = CellCorner(placement, colCount, step.lastCell);
