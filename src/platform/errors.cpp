@@ -32,6 +32,12 @@ EFOpenError::EFOpenError(std::string_view path, int errorNumber)
 EFCreateError::EFCreateError(std::string_view path, int errorNumber)
     : Error(FileError("Cannot create file", path, errorNumber)) {}
 
+EDirOpenError::EDirOpenError(std::string_view path, int errorNumber)
+    : Error(FileError("Cannot open directory", path, errorNumber)) {}
+
+EDirReadError::EDirReadError(std::string_view path, int errorNumber)
+    : Error(FileError("Cannot read directory", path, errorNumber)) {}
+
 std::string SystemReason(int errorNumber) {
     std::string reason = std::strerror(errorNumber);
     while (!reason.empty() && (reason.back() == ' ' || reason.back() == '.')) reason.pop_back();
