@@ -22,10 +22,10 @@ constexpr QSize kDialogSize(820, 440);
 
 // Tiles are 64 x 32. A picture of up to a million pixels decodes in a few milliseconds into
 // 4 MiB; a larger one shows its size and no picture.
-constexpr int64_t kMaxPreviewPixels = 1024 * 1024;
+constexpr int64_t kMaxPreviewPixels = int64_t{1024} * 1024;
 // Such a picture at 32 bits per pixel with room for any headers and colour table: a larger file
 // holds more than a picture we preview, and reading it would stall the dialog.
-constexpr size_t kMaxPreviewFileBytes = kMaxPreviewPixels * 4 + 64 * 1024;
+constexpr size_t kMaxPreviewFileBytes = size_t{kMaxPreviewPixels} * 4 + size_t{64} * 1024;
 
 }  // namespace
 
@@ -88,6 +88,10 @@ struct Preview {
     QImage picture;  // scaled to the room it has; null when there is nothing to show
 };
 
+Preview NoPreview() {
+    return {QStringLiteral("(нет)"), {}};
+}
+
 // Only the headers of a picture too large to preview are read: the preview decodes on the UI
 // thread and keeps nothing but what it shows.
 bool TooLargeToPreview(const BmpProbe& probe) {
@@ -98,18 +102,17 @@ bool TooLargeToPreview(const BmpProbe& probe) {
 // The picture as the map will show it: read by our own reader, so a file the map cannot draw
 // shows no preview either.
 Preview ReadPreview(const QString& path, QSize room) {
-    const Preview none{QStringLiteral("(нет)"), {}};
-    if (path.isEmpty() || QFileInfo(path).isDir()) return none;
+    if (path.isEmpty() || QFileInfo(path).isDir()) return NoPreview();
     const std::string file = path.toStdString();
     try {
         const BmpProbe probe = BmpReader::Probe(file);
-        if (probe.width == 0) return none;  // an empty file is an empty picture
+        if (probe.width == 0) return NoPreview();  // an empty file is an empty picture
         Preview preview{QStringLiteral("(%1 x %2)").arg(probe.width).arg(probe.height), {}};
         if (TooLargeToPreview(probe)) return preview;
         BmpReader reader;
         Bitmap bitmap;
         reader.Load(file, bitmap);
-        if (bitmap.Empty()) return none;
+        if (bitmap.Empty()) return NoPreview();
         const QImage read(reinterpret_cast<const uchar*>(bitmap.Data()), bitmap.Width(),
                           bitmap.Height(), static_cast<qsizetype>(bitmap.Width()) * 4,
                           QImage::Format_RGB32);
@@ -119,7 +122,7 @@ Preview ReadPreview(const QString& path, QSize room) {
                               : read.copy();
         return preview;
     } catch (const Error&) {
-        return none;
+        return NoPreview();
     }
 }
 
