@@ -47,7 +47,7 @@ TileScan ScanTiles(std::string_view dialogText) {
     const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
     scan.directory = path.substr(0, nameStart);
     scan.fileName = path.substr(nameStart);
-    BmpListing listing = ListBmpEntries(scan.directory);
+    const BmpListing listing = ListBmpEntries(scan.directory);
     scan.openError = listing.openError;
     for (const std::string& name : listing.names) scan.files.push_back(scan.directory + name);
     return scan;

@@ -14,9 +14,9 @@ struct BmpListing {
 
 // The names of every entry of directory (files, sub-directories, links, hidden entries; never
 // "." or "..") whose name ends in ".bmp" in any letter case, in ascending name order: A-Z folded
-// to a-z, ties broken by the raw bytes. An empty directory is the current one. A directory that
-// cannot be opened lists nothing and says why; a listing that breaks off throws EDirReadError,
-// never a shorter list.
+// to a-z, ties broken by the raw bytes; "" is the current directory. A directory that cannot
+// be opened lists nothing and says why; a listing that breaks off throws EDirReadError, never a
+// shorter list.
 BmpListing ListBmpEntries(const std::string& directory);
 
 // Name order of the listing: A-Z folded to a-z, ties broken by the raw bytes.
