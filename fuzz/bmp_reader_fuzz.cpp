@@ -1,5 +1,7 @@
 // libFuzzer entry point for the BMP reader: any bytes must end in a tv::Error or in a picture
-// within the reader's pixel cap whose every pixel is 0x00RRGGBB.
+// within the reader's pixel cap whose every pixel is 0x00RRGGBB, and the headers alone must give
+// the whole file's verdict.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -21,7 +23,13 @@ constexpr uint64_t kMaxDecodedPixels = uint64_t{1} << 20;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::span<const uint8_t> file(data, size);
     tv::BmpLayout layout;
-    if (tv::ReadBmpLayout(file, layout) == tv::BmpFault::kNone) {
+    const tv::BmpFault fault = tv::ReadBmpLayout(file, layout);
+    // The headers alone, as the open dialog's preview reads them, say what the whole file says.
+    tv::BmpLayout fromHeaders;
+    const auto headers = file.first(std::min(size, tv::kMaxBmpHeadersBytes));
+    if (tv::ReadBmpLayout(headers, size, fromHeaders) != fault) std::abort();
+    if (fault == tv::BmpFault::kNone) {
+        if (fromHeaders.width != layout.width || fromHeaders.height != layout.height) std::abort();
         const uint64_t claimed =
             static_cast<uint64_t>(layout.width) * static_cast<uint64_t>(layout.height);
         if (claimed > tv::kMaxBmpPixels) std::abort();

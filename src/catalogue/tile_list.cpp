@@ -47,9 +47,9 @@ TileScan ScanTiles(std::string_view dialogText) {
     const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
     scan.directory = path.substr(0, nameStart);
     scan.fileName = path.substr(nameStart);
-    for (std::string& name : ListBmpEntries(scan.directory)) {
-        scan.files.push_back(scan.directory + name);
-    }
+    const BmpListing listing = ListBmpEntries(scan.directory);
+    scan.openError = listing.openError;
+    for (const std::string& name : listing.names) scan.files.push_back(scan.directory + name);
     return scan;
 }
 

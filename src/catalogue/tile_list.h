@@ -22,10 +22,12 @@ struct TileScan {
     std::string fileName;   // the chosen file's name
     std::string directory;  // the chosen directory, ending in a separator (empty: current one)
     TileList files;         // every ".bmp" entry of the directory, joined to it, in name order
+    int openError = 0;      // errno when the directory could not be opened; files is then empty
 };
 
 // Reads the chosen path out of the dialog's text and lists its directory. The chosen file need
-// not exist. When nothing matches, files is empty and the caller keeps the list it had.
+// not exist. When nothing matches, or the directory cannot be opened, files is empty and the
+// window keeps the list it had. Throws EDirReadError when the listing breaks off.
 TileScan ScanTiles(std::string_view dialogText);
 
 }  // namespace tv

@@ -56,12 +56,19 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
     return options;
 }
 
-int RunInfo(const Options& options) {
+// The tile files of TILE's directory in name order, found as the window finds them. Without a
+// list to keep, a directory that cannot be opened or holds no tiles is an error here.
+tv::TileList ScanTileDirectory(const std::string& tile) {
     // The open dialog always hands over an absolute path.
-    const std::string path = std::filesystem::absolute(options.tile).lexically_normal().string();
+    const std::string path = std::filesystem::absolute(tile).lexically_normal().string();
     tv::TileScan scan = tv::ScanTiles(tv::DialogText(path));
+    if (scan.openError != 0) throw tv::EDirOpenError(scan.directory, scan.openError);
     if (scan.files.empty()) throw tv::Error("No tile files (*.bmp) in \"" + scan.directory + "\"");
-    tv::TileList files = std::move(scan.files);
+    return std::move(scan.files);
+}
+
+int RunInfo(const Options& options) {
+    tv::TileList files = ScanTileDirectory(options.tile);
     tv::OrderTiles(files, [](int) {});
     const int32_t colCount = tv::InferColCount(files);
     const int32_t rowCount = tv::HeightRule(files, colCount);

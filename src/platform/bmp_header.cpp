@@ -171,10 +171,15 @@ BmpFault ValidateBmpHeader(const BmpHeader& header, size_t fileSize, BmpLayout& 
     return BmpFault::kNone;
 }
 
-BmpFault ReadBmpLayout(std::span<const uint8_t> file, BmpLayout& layout) {
+BmpFault ReadBmpLayout(std::span<const uint8_t> headers, size_t fileSize, BmpLayout& layout) {
     BmpHeader header;
-    if (const BmpFault fault = ParseBmpHeader(file, header); fault != BmpFault::kNone) return fault;
-    return ValidateBmpHeader(header, file.size(), layout);
+    if (const BmpFault fault = ParseBmpHeader(headers, header); fault != BmpFault::kNone)
+        return fault;
+    return ValidateBmpHeader(header, fileSize, layout);
+}
+
+BmpFault ReadBmpLayout(std::span<const uint8_t> file, BmpLayout& layout) {
+    return ReadBmpLayout(file, file.size(), layout);
 }
 
 }  // namespace tv

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "bmp_fault.h"
+#include "bmp_format.h"
 
 namespace tv {
 
@@ -51,7 +52,16 @@ BmpFault ParseBmpHeader(std::span<const uint8_t> file, BmpHeader& header);
 // Checks every field, size and offset of header against a file of fileSize bytes.
 BmpFault ValidateBmpHeader(const BmpHeader& header, size_t fileSize, BmpLayout& layout);
 
-// Both of the above: the one parse that every caller of the reader goes through.
+// The most bytes the headers take: the file header and a BITMAPV5HEADER. A 40-byte header and
+// the masks after it end sooner.
+inline constexpr size_t kMaxBmpHeadersBytes = bmp::kFileHeaderSize + bmp::kV5HeaderSize;
+
+// Both of the above: the one parse that every caller of the reader goes through. headers holds
+// the file from its start, through its headers at least (kMaxBmpHeadersBytes, or the whole file
+// when it is shorter); fileSize is the whole file's size.
+BmpFault ReadBmpLayout(std::span<const uint8_t> headers, size_t fileSize, BmpLayout& layout);
+
+// The same for a whole file held in memory.
 BmpFault ReadBmpLayout(std::span<const uint8_t> file, BmpLayout& layout);
 
 }  // namespace tv

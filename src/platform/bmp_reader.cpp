@@ -35,7 +35,9 @@ class OpenFile {
     int fd_;
 };
 
-void ReadFile(const std::string& path, std::vector<uint8_t>& buffer) {
+// Reads the file at path, up to limit bytes, into buffer. Returns the file's size as Load sees it.
+size_t ReadFile(const std::string& path, std::vector<uint8_t>& buffer,
+                size_t limit = kMaxFileBytes) {
     // Without O_NONBLOCK, opening a named pipe listed as a tile would wait for a writer forever.
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) throw EFOpenError(path, errno);
@@ -48,16 +50,17 @@ void ReadFile(const std::string& path, std::vector<uint8_t>& buffer) {
 
     const size_t size =
         std::min(static_cast<size_t>(std::max<off_t>(status.st_size, 0)), kMaxFileBytes);
-    buffer.resize(size);
+    buffer.resize(std::min(size, limit));
     size_t got = 0;
-    while (got < size) {
-        const ssize_t count = read(file.Fd(), buffer.data() + got, size - got);
+    while (got < buffer.size()) {
+        const ssize_t count = read(file.Fd(), buffer.data() + got, buffer.size() - got);
         if (count < 0 && errno == EINTR) continue;
         if (count < 0) throw EReadError();
         if (count == 0) break;  // the file shrank since fstat: decode what it holds
         got += static_cast<size_t>(count);
     }
     buffer.resize(got);
+    return size;
 }
 
 }  // namespace
@@ -65,6 +68,20 @@ void ReadFile(const std::string& path, std::vector<uint8_t>& buffer) {
 void BmpReader::Load(const std::string& path, Bitmap& bitmap) {
     ReadFile(path, buffer_);
     Decode(buffer_, bitmap);
+}
+
+BmpProbe BmpReader::Probe(const std::string& path) {
+    std::vector<uint8_t> headers;
+    BmpProbe probe;
+    probe.fileBytes = ReadFile(path, headers, kMaxBmpHeadersBytes);
+    if (headers.empty()) return probe;
+    BmpLayout layout;
+    if (const BmpFault fault = ReadBmpLayout(headers, probe.fileBytes, layout);
+        fault != BmpFault::kNone)
+        ThrowBmpFault(fault);
+    probe.width = layout.width;
+    probe.height = layout.height;
+    return probe;
 }
 
 void BmpReader::Decode(std::span<const uint8_t> file, Bitmap& bitmap) {

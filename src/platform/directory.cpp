@@ -3,8 +3,11 @@
 #include <dirent.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <string_view>
+
+#include "errors.h"
 
 namespace tv {
 
@@ -22,6 +25,14 @@ bool EndsWithBmp(std::string_view name) {
                       [](char a, char b) { return FoldAscii(a) == b; });
 }
 
+// The next entry, or null at the end. readdir tells a failure from the end only by errno.
+const dirent* NextEntry(DIR* dir, const std::string& path) {
+    errno = 0;
+    const dirent* entry = readdir(dir);
+    if (!entry && errno != 0) throw EDirReadError(path, errno);
+    return entry;
+}
+
 }  // namespace
 
 bool NameLess(const std::string& a, const std::string& b) {
@@ -36,18 +47,21 @@ bool NameLess(const std::string& a, const std::string& b) {
     return std::lexicographical_compare(pa, pa + a.size(), pb, pb + b.size());
 }
 
-std::vector<std::string> ListBmpEntries(const std::string& directory) {
-    std::vector<std::string> names;
-    const std::unique_ptr<DIR, int (*)(DIR*)> dir(
-        opendir(directory.empty() ? "." : directory.c_str()), closedir);
-    if (!dir) return names;
-    while (const dirent* entry = readdir(dir.get())) {
+BmpListing ListBmpEntries(const std::string& directory) {
+    BmpListing listing;
+    const std::string path = directory.empty() ? "." : directory;
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(path.c_str()), closedir);
+    if (!dir) {
+        listing.openError = errno;
+        return listing;
+    }
+    while (const dirent* entry = NextEntry(dir.get(), path)) {
         const std::string_view name = entry->d_name;
         if (name == "." || name == "..") continue;
-        if (EndsWithBmp(name)) names.emplace_back(name);
+        if (EndsWithBmp(name)) listing.names.emplace_back(name);
     }
-    std::sort(names.begin(), names.end(), NameLess);
-    return names;
+    std::sort(listing.names.begin(), listing.names.end(), NameLess);
+    return listing;
 }
 
 }  // namespace tv

@@ -35,6 +35,12 @@ EFOpenError::EFOpenError(std::string_view path, std::string_view reason)
 EFCreateError::EFCreateError(std::string_view path, int errorNumber)
     : Error(FileError("Cannot create file", path, SystemReason(errorNumber))) {}
 
+EDirOpenError::EDirOpenError(std::string_view path, int errorNumber)
+    : Error(FileError("Cannot open directory", path, SystemReason(errorNumber))) {}
+
+EDirReadError::EDirReadError(std::string_view path, int errorNumber)
+    : Error(FileError("Cannot read directory", path, SystemReason(errorNumber))) {}
+
 std::string SystemReason(int errorNumber) {
     std::string reason = std::strerror(errorNumber);
     while (!reason.empty() && (reason.back() == ' ' || reason.back() == '.')) reason.pop_back();

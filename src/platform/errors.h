@@ -39,6 +39,18 @@ class EFCreateError : public Error {
     EFCreateError(std::string_view path, int errorNumber);
 };
 
+// "Cannot open directory \"%s\". %s": a directory that cannot be listed, and the system's reason.
+class EDirOpenError : public Error {
+  public:
+    EDirOpenError(std::string_view path, int errorNumber);
+};
+
+// "Cannot read directory \"%s\". %s": a listing that broke off, and the system's reason.
+class EDirReadError : public Error {
+  public:
+    EDirReadError(std::string_view path, int errorNumber);
+};
+
 class EReadError : public Error {
   public:
     EReadError() : Error("Stream read error") {}

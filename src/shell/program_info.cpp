@@ -4,15 +4,14 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QSettings>
 #include <QTranslator>
 
+#include "program_texts.h"
+
 ProgramInfo ReadProgramInfo() {
-    const QSettings texts(QStringLiteral(":/tessaview.ini"), QSettings::IniFormat);
-    return {texts.value(QStringLiteral("Program/Description")).toString(),
-            texts.value(QStringLiteral("Author/Credit")).toString(),
-            texts.value(QStringLiteral("Author/EMail")).toString(),
-            texts.value(QStringLiteral("Author/Site")).toString()};
+    return {QString::fromUtf8(program_texts::kDescription),
+            QString::fromUtf8(program_texts::kCredit), QString::fromUtf8(program_texts::kEMail),
+            QString::fromUtf8(program_texts::kSite)};
 }
 
 void SetUpApplication() {

@@ -1,5 +1,5 @@
-// Who made the program and what it is, read from its texts resource, and the application
-// object's own record of it.
+// Who made the program and what it is, as the build read it from resources/tessaview.ini, and
+// the application object's own record of it.
 #pragma once
 
 #include <QString>

@@ -245,7 +245,9 @@ void TForm1::NHelpClick() {
 }
 
 void TForm1::DPictCanClose(bool&) {
-    // The dialog always closes; a scan that finds no tiles keeps the list already loaded.
+    // The dialog always closes. A scan that finds no tiles keeps the list already loaded, and so
+    // does a directory that cannot be opened (a name typed into a missing one); a listing that
+    // breaks off is an error, shown with the list kept.
     tv::TileScan scan = tv::ScanTiles(tv::DialogText(DPict->FileName().toStdString()));
     ui.LNumber->setText(FromStd(scan.number));
     ui.LFileName->setText(FromStd(scan.fileName));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "support/temp_dir.h"
 
 namespace tv {
@@ -51,10 +53,23 @@ TEST(ScanTiles, ScansTheDirectoryOfANameThatDoesNotExist) {
     EXPECT_EQ(ScanTiles(dir.Dir() + "typed.bmp").files, TileList{dir.Dir() + "t11.bmp"});
 }
 
-TEST(ScanTiles, FindsNothingInAnEmptyOrMissingDirectory) {
+TEST(ScanTiles, FindsNothingInAnEmptyOrMissingDirectoryAndSaysWhichItWas) {
     test::TempDir dir;
-    EXPECT_TRUE(ScanTiles(dir.Dir() + "t1.bmp").files.empty());
-    EXPECT_TRUE(ScanTiles(dir.Dir() + "missing/t1.bmp").files.empty());
+    const std::string file = dir.Write("notes.txt");
+    const struct {
+        std::string chosen;
+        int openError;
+    } cases[] = {
+        {dir.Dir() + "t1.bmp", 0},
+        {dir.Dir() + "missing/t1.bmp", ENOENT},
+        {file + "/t1.bmp", ENOTDIR},
+    };
+    for (const auto& c : cases) {
+        const TileScan scan = ScanTiles(c.chosen);
+        EXPECT_TRUE(scan.files.empty()) << c.chosen;
+        EXPECT_EQ(scan.openError, c.openError) << c.chosen;
+        EXPECT_EQ(scan.fileName, "t1.bmp") << c.chosen;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -79,6 +80,7 @@ TEST(ExportInfo, ListsTheOrderedTilesAndScansForATypedName) {
 
 TEST(ExportInfo, ReportsErrorsOnStandardError) {
     test::TempDir empty, broken;
+    const std::string file = broken.Write("notes.txt");
     broken.Write("t11.bmp");
     broken.Write("t12.bmp");
     broken.Write("map2_17.bmp");
@@ -90,6 +92,10 @@ TEST(ExportInfo, ReportsErrorsOnStandardError) {
     } cases[] = {
         {{"--info", empty.Dir() + "t1.bmp"}, "No tile files (*.bmp) in \"" + empty.Dir() + "\"\n"},
         {{"--info", broken.Dir() + "t11.bmp"}, "'_17' is not a valid integer value.\n"},
+        {{"--info", empty.Dir() + "missing/t1.bmp"},
+         "Cannot open directory \"" + empty.Dir() + "missing/\". No such file or directory.\n"},
+        {{"--info", file + "/t1.bmp"},
+         "Cannot open directory \"" + file + "/\". Not a directory.\n"},
     };
     for (const auto& c : cases) {
         const Result run = Export(c.args);
@@ -97,6 +103,17 @@ TEST(ExportInfo, ReportsErrorsOnStandardError) {
         EXPECT_EQ(run.out, "") << c.args[1];
         EXPECT_EQ(run.err, c.err) << c.args[1];
     }
+}
+
+TEST(ExportInfo, ReportsADirectoryItMayNotRead) {
+    if (geteuid() == 0) GTEST_SKIP() << "root may read every directory";
+    test::TempDir dir;
+    dir.Write("locked/t11.bmp");
+    std::filesystem::permissions(dir.Path() / "locked", std::filesystem::perms::none);
+    const Result run = Export({"--info", dir.Dir() + "locked/t11.bmp"});
+    std::filesystem::permissions(dir.Path() / "locked", std::filesystem::perms::owner_all);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "Cannot open directory \"" + dir.Dir() + "locked/\". Permission denied.\n");
 }
 
 TEST(ExportInfo, AnswersHelpAndVersionAndRefusesBadArguments) {

@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "platform/bmp_header.h"
 #include "platform/errors.h"
 #include "support/bytes.h"
+#include "support/bytes_read.h"
 #include "support/temp_dir.h"
 
 namespace tv {
@@ -336,6 +338,76 @@ TEST(BmpReaderLoad, LoadsTileAfterTileIntoTheSameMemory) {
     EXPECT_EQ(bitmap.Data(), memory);
     reader.Load(empty, bitmap);
     EXPECT_TRUE(bitmap.Empty());
+}
+
+std::string SizeText(int width, int height) {
+    return std::to_string(width) + "x" + std::to_string(height);
+}
+
+// What Load makes of a file: its error, or the picture's size.
+std::string LoadOutcome(const std::string& path) {
+    BmpReader reader;
+    Bitmap bitmap;
+    try {
+        reader.Load(path, bitmap);
+    } catch (const Error& error) {
+        return error.what();
+    }
+    return SizeText(bitmap.Width(), bitmap.Height());
+}
+
+// What Probe makes of it, in the same words.
+std::string ProbeOutcome(const std::string& path) {
+    try {
+        const BmpProbe probe = BmpReader::Probe(path);
+        return SizeText(probe.width, probe.height);
+    } catch (const Error& error) {
+        return error.what();
+    }
+}
+
+TEST(BmpReaderProbe, AgreesWithLoadOnEveryFile) {
+    test::TempDir dir;
+    const auto asText = [](const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); };
+    Bytes cut = Encode({});
+    cut.resize(40);
+    const Pixels rgb565 = {0xF800, 0x07E0, 0x001F};
+    std::vector<std::string> paths = {
+        dir.Write("empty.bmp"),
+        dir.Write("cut.bmp", asText(cut)),
+        dir.Write("offset-past-end.bmp", asText(Encode({.bfOffBits = 59}))),
+        dir.Write("v5.bmp", asText(Encode({.biSize = 124, .biWidth = 3, .biHeight = -2}))),
+        dir.Write("masks-after.bmp",
+                  asText(Encode({.biBitCount = 16, .biCompression = 3, .masks = rgb565}))),
+        dir.Write("text.bmp", "not a picture"),
+        dir.Dir() + "missing.bmp",
+        dir.Dir(),
+    };
+    for (const char* folder : {"b/", "g/"})
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::string(TESSAVIEW_BMPSUITE) + folder))
+            paths.push_back(entry.path().string());
+    for (const std::string& path : paths) EXPECT_EQ(ProbeOutcome(path), LoadOutcome(path)) << path;
+}
+
+TEST(BmpReaderProbe, ReadsOnlyTheHeadersOfAHugeFile) {
+    test::TempDir dir;
+    const struct {
+        const char* what;
+        Bytes start;
+        const char* outcome;
+    } cases[] = {
+        {"a BMP of 8192 x 8192", Encode({.biWidth = 8192, .biHeight = 8192}), "8192x8192"},
+        {"no BMP", Bytes(64, 'x'), "Bitmap image is not valid"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = dir.Write("huge.bmp", std::string(c.start.begin(), c.start.end()));
+        std::filesystem::resize_file(path, uint64_t{2} << 30);  // sparse: no disk is used
+        const uint64_t before = test::BytesRead();
+        EXPECT_EQ(ProbeOutcome(path), c.outcome) << c.what;
+        // The headers, and the read of the count itself.
+        EXPECT_LT(test::BytesRead() - before, 1024u) << c.what;
+    }
 }
 
 }  // namespace

@@ -35,6 +35,10 @@ TEST(Errors, CarryTheRuntimeMessages) {
                  "Cannot open file \"/m/t1.bmp\". No such file or directory");
     EXPECT_STREQ(EFCreateError("/ro/out.bmp", EACCES).what(),
                  "Cannot create file \"/ro/out.bmp\". Permission denied");
+    EXPECT_STREQ(EDirOpenError("/m/", ENOTDIR).what(),
+                 "Cannot open directory \"/m/\". Not a directory");
+    EXPECT_STREQ(EDirReadError("/m/", EIO).what(),
+                 "Cannot read directory \"/m/\". Input/output error");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <cerrno>
 #include <filesystem>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "modal_driver.h"
 #include "qt_printers.h"
 #include "shell_lookup.h"
+#include "support/readdir_fault.h"
 #include "support/temp_dir.h"
 #include "tform1.h"
 
@@ -132,10 +134,43 @@ TEST(ArrangeTiles, AScanThatFindsNothingKeepsTheList) {
     TForm1 form;
     ModalDriver driver;
     Open(form, driver, dir.Dir() + "t101.bmp");
-    Open(form, driver, empty.Dir() + "t301.bmp");
-    EXPECT_EQ(Caption(form, "LPathOpen"), QString::fromStdString(empty.Dir()));
-    EXPECT_EQ(form.State().FileCount(), kTiles);
-    EXPECT_EQ(form.State().ColCount, 10);
+    // An empty directory, and a name typed into one that does not exist: both quietly.
+    for (const std::string& directory : {empty.Dir(), empty.Dir() + "missing/"}) {
+        Open(form, driver, directory + "t301.bmp");
+        EXPECT_EQ(Caption(form, "LPathOpen"), QString::fromStdString(directory));
+        EXPECT_EQ(form.State().FileCount(), kTiles) << directory;
+        EXPECT_EQ(form.State().ColCount, 10) << directory;
+    }
+    EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(',').toStdString();
+}
+
+TEST(ArrangeTiles, AListingThatBreaksOffIsShownAndTheListIsKept) {
+    const tv::test::TempDir dir;
+    const tv::test::TempDir failing;
+    WriteTiles(dir);
+    WriteTiles(failing);
+    TForm1 form;
+    ModalDriver driver;
+    Open(form, driver, dir.Dir() + "t101.bmp");
+    const tv::TileList arranged = form.State().Files;
+
+    QString text;
+    driver
+        .Then<QFileDialog>([&](QFileDialog& dialog) {
+            TypeFileNameAndEnter(dialog, QString::fromStdString(failing.Dir() + "t101.bmp"));
+        })
+        .Then<QMessageBox>([&](QMessageBox& box) {
+            text = box.text();
+            box.button(QMessageBox::Ok)->click();
+        });
+    {
+        const tv::test::ReaddirFault fault(failing.Dir(), 5, EIO);
+        Choose(form, "NFOpen");
+    }
+    EXPECT_EQ(text, QString::fromStdString("Cannot read directory \"" + failing.Dir() +
+                                           "\". Input/output error."));
+    EXPECT_EQ(form.State().Files, arranged);
+    EXPECT_TRUE(driver.Done());
     EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(',').toStdString();
 }
 

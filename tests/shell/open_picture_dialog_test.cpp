@@ -1,5 +1,6 @@
 // The open-picture dialog driven as a user would: its events, its filter, its preview.
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -11,12 +12,20 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <tuple>
+#include <utility>
 
 #include "modal_driver.h"
 #include "platform/errors.h"
 #include "platform/widgets/guarded_connect.h"
 #include "platform/widgets/open_picture_dialog.h"
 #include "qt_printers.h"
+#include "support/bytes.h"
+#include "support/bytes_read.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -150,42 +159,115 @@ TEST(OpenPictureDialog, ListsBitmapsInAnyLetterCase) {
               (QStringList{"T102.BMP", "t101.bmp", "t103.Bmp"}));
 }
 
+// The dialog on screen over a directory, and what its preview panel shows when the user clicks
+// one of the directory's files.
+class PreviewPanel {
+  public:
+    explicit PreviewPanel(const tv::test::TempDir& dir) : dir_(dir) {
+        ListedNames(dialog_, Q(dir.Path().string()));
+        dialog_.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog_));
+    }
+
+    // Clicks the file; returns the panel's texts and the picture it shows (null for none).
+    std::pair<QStringList, QImage> Select(const std::string& name) {
+        auto* model = dialog_.findChild<QFileSystemModel*>();
+        auto* view = dialog_.findChild<QAbstractItemView*>(QStringLiteral("treeView"));
+        const QModelIndex item = model->index(Q(dir_.Dir() + name));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
+        QStringList texts;
+        QImage shown;
+        for (const QLabel* label :
+             dialog_.findChild<QWidget*>(QStringLiteral("preview"))->findChildren<QLabel*>()) {
+            texts << label->text();
+            if (!label->pixmap().isNull()) shown = label->pixmap().toImage();
+        }
+        return {texts, shown};
+    }
+
+  private:
+    const tv::test::TempDir& dir_;
+    OpenPictureDialog dialog_;
+};
+
+// The start of a BMP file: headers for a width x height picture at 24 bits per pixel.
+std::string BmpHeaders(int width, int height) {
+    tv::test::Bytes bytes = {'B', 'M'};
+    tv::test::PutU32(bytes, 0);        // bfSize: nothing reads it
+    tv::test::PutU32(bytes, 0);        // bfReserved1, bfReserved2
+    tv::test::PutU32(bytes, 14 + 40);  // bfOffBits: right after the headers
+    tv::test::PutU32(bytes, 40);       // biSize
+    tv::test::PutU32(bytes, static_cast<uint32_t>(width));
+    tv::test::PutU32(bytes, static_cast<uint32_t>(height));
+    tv::test::PutU16(bytes, 1);   // biPlanes
+    tv::test::PutU16(bytes, 24);  // biBitCount
+    bytes.resize(14 + 40);        // BI_RGB, and no colour table
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// Bytes allocated and not yet freed, mapped blocks included.
+int64_t HeapInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<int64_t>(heap.uordblks + heap.hblkhd);
+}
+
 TEST(OpenPictureDialog, PreviewsTheSelectedPictureWithItsSize) {
     const tv::test::TempDir dir;
     QImage picture(3, 2, QImage::Format_RGB32);
     picture.fill(Qt::red);
     ASSERT_TRUE(picture.save(Q(dir.Dir() + "t101.bmp"), "BMP"));
     ASSERT_TRUE(picture.save(Q(dir.Dir() + "t102.bmp"), "PNG"));  // a PNG under a tile's name
-    OpenPictureDialog dialog;
-    ListedNames(dialog, Q(dir.Path().string()));
-    dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    auto* model = dialog.findChild<QFileSystemModel*>();
-    auto* view = dialog.findChild<QAbstractItemView*>(QStringLiteral("treeView"));
+    PreviewPanel panel(dir);
 
-    // Selects a file and reads the preview panel: its texts and the picture it shows.
-    const auto select = [&](const std::string& name, QStringList& texts, QImage& shown) {
-        const QModelIndex item = model->index(Q(dir.Dir() + name));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
-        texts.clear();
-        shown = QImage();
-        for (const QLabel* label :
-             dialog.findChild<QWidget*>(QStringLiteral("preview"))->findChildren<QLabel*>()) {
-            texts << label->text();
-            if (!label->pixmap().isNull()) shown = label->pixmap().toImage();
-        }
-    };
-    QStringList texts;
-    QImage shown;
-    select("t101.bmp", texts, shown);
+    auto [texts, shown] = panel.Select("t101.bmp");
     EXPECT_TRUE(texts.contains("(3 x 2)")) << texts.join('|').toStdString();
     ASSERT_EQ(shown.size(), QSize(3, 2));
     EXPECT_EQ(shown.pixelColor(2, 1), QColor(Qt::red));
 
     // A file the map could not draw shows no picture.
-    select("t102.bmp", texts, shown);
+    std::tie(texts, shown) = panel.Select("t102.bmp");
     EXPECT_TRUE(texts.contains("(нет)")) << texts.join('|').toStdString();
     EXPECT_TRUE(shown.isNull());
+}
+
+TEST(OpenPictureDialog, ReadsOnlyTheHeadersOfWhatIsTooLargeToPreview) {
+    const tv::test::TempDir dir;
+    const struct {
+        const char* name;
+        std::string start;
+        uint64_t size;  // the file is made this long without using the disk
+        const char* text;
+    } cases[] = {
+        {"big.bmp", BmpHeaders(8192, 8192), 14 + 40 + uint64_t{8192} * 8192 * 3, "(8192 x 8192)"},
+        {"padded.bmp", BmpHeaders(2, 2), uint64_t{1} << 30, "(2 x 2)"},
+        {"huge.bmp", std::string(64, 'x'), uint64_t{2} << 30, "(нет)"},
+    };
+    for (const auto& c : cases) std::filesystem::resize_file(dir.Write(c.name, c.start), c.size);
+    PreviewPanel panel(dir);
+    for (const auto& c : cases) {
+        const uint64_t before = tv::test::BytesRead();
+        const auto [texts, shown] = panel.Select(c.name);
+        EXPECT_TRUE(texts.contains(c.text)) << c.name << ": " << texts.join('|').toStdString();
+        EXPECT_TRUE(shown.isNull()) << c.name;
+        // The headers, and whatever the dialog's own list reads meanwhile: far below the file.
+        EXPECT_LT(tv::test::BytesRead() - before, uint64_t{1} << 20) << c.name;
+    }
+}
+
+TEST(OpenPictureDialog, KeepsNoMoreThanThePreviewItShows) {
+    const tv::test::TempDir dir;
+    QImage picture(1024, 1024, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(Q(dir.Dir() + "t101.bmp"), "BMP"));
+    PreviewPanel panel(dir);
+    const int64_t before = HeapInUse();
+    const auto [texts, shown] = panel.Select("t101.bmp");
+    EXPECT_TRUE(texts.contains("(1024 x 1024)")) << texts.join('|').toStdString();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_LE(std::max(shown.width(), shown.height()), 160);
+    EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::blue));
+    // The picture took 4 MiB decoded and 3 MiB as read; only the shown preview stays.
+    EXPECT_LT(HeapInUse() - before, int64_t{1} << 20);
 }
 
 TEST(OpenPictureDialog, AnErrorInAnEventIsShownAndTheDialogClosesAsItWould) {

@@ -1,5 +1,7 @@
 #include "open_picture_dialog.h"
 
+#include "platform/bitmap.h"
+#include "platform/bmp_reader.h"
 #include "platform/errors.h"
 
 #include <QAbstractItemView>
@@ -10,6 +12,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <cstddef>
+#include <cstdint>
+#include <string>
 
 namespace tv {
 
@@ -17,6 +22,13 @@ namespace {
 
 constexpr int kPreviewSide = 160;
 constexpr QSize kDialogSize(820, 440);
+
+// Tiles are 64 x 32. A picture of up to a million pixels decodes in a few milliseconds into
+// 4 MiB; a larger one shows its size and no picture.
+constexpr int64_t kMaxPreviewPixels = int64_t{1024} * 1024;
+// Such a picture at 32 bits per pixel with room for any headers and colour table: a larger file
+// holds more than a picture we preview, and reading it would stall the dialog.
+constexpr size_t kMaxPreviewFileBytes = size_t{kMaxPreviewPixels} * 4 + size_t{64} * 1024;
 
 }  // namespace
 
@@ -94,35 +106,58 @@ void OpenPictureDialog::AddPreview() {
 
 namespace {
 
+struct Preview {
+    QString size;    // "(W x H)", or "(нет)" for a file we do not read
+    QImage picture;  // scaled to the room it has; null when there is nothing to show
+};
+
+Preview NoPreview() {
+    return {QStringLiteral("(нет)"), {}};
+}
+
+// Only the headers of a picture too large to preview are read: the preview decodes on the UI
+// thread and keeps nothing but what it shows.
+bool TooLargeToPreview(const BmpProbe& probe) {
+    return int64_t{probe.width} * probe.height > kMaxPreviewPixels ||
+           probe.fileBytes > kMaxPreviewFileBytes;
+}
+
 // The picture as the map will show it: read by our own reader, so a file the map cannot draw
 // shows no preview either.
-QImage ReadPreview(const QString& path, BmpReader& reader, Bitmap& bitmap) {
-    if (path.isEmpty() || QFileInfo(path).isDir()) return {};
+Preview ReadPreview(const QString& path, QSize room) {
+    if (path.isEmpty() || QFileInfo(path).isDir()) return NoPreview();
+    const std::string file = path.toStdString();
     try {
-        reader.Load(path.toStdString(), bitmap);
+        const BmpProbe probe = BmpReader::Probe(file);
+        if (probe.width == 0) return NoPreview();  // an empty file is an empty picture
+        Preview preview{QStringLiteral("(%1 x %2)").arg(probe.width).arg(probe.height), {}};
+        if (TooLargeToPreview(probe)) return preview;
+        BmpReader reader;
+        Bitmap bitmap;
+        reader.Load(file, bitmap);
+        if (bitmap.Empty()) return NoPreview();
+        const QImage read(reinterpret_cast<const uchar*>(bitmap.Data()), bitmap.Width(),
+                          bitmap.Height(), static_cast<qsizetype>(bitmap.Width()) * 4,
+                          QImage::Format_RGB32);
+        // Both give an image of its own: the bitmap and the reader's buffer go with this call.
+        preview.picture = read.width() > room.width() || read.height() > room.height()
+                              ? read.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                              : read.copy();
+        return preview;
     } catch (const Error&) {
-        return {};
+        return NoPreview();
     }
-    if (bitmap.Empty()) return {};
-    return QImage(reinterpret_cast<const uchar*>(bitmap.Data()), bitmap.Width(), bitmap.Height(),
-                  static_cast<qsizetype>(bitmap.Width()) * 4, QImage::Format_RGB32);
 }
 
 }  // namespace
 
 void OpenPictureDialog::ShowPreview(const QString& path) {
-    const QImage picture = ReadPreview(path, reader_, bitmap_);
-    if (picture.isNull()) {
-        previewSize_->setText(QStringLiteral("(нет)"));
+    const Preview preview = ReadPreview(path, preview_->contentsRect().size());
+    previewSize_->setText(preview.size);
+    if (preview.picture.isNull())
         preview_->clear();
-        return;
-    }
-    previewSize_->setText(QStringLiteral("(%1 x %2)").arg(picture.width()).arg(picture.height()));
-    const QSize room = preview_->contentsRect().size();
-    const QImage shown = picture.width() > room.width() || picture.height() > room.height()
-                             ? picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                             : picture;
-    preview_->setPixmap(QPixmap::fromImage(shown));
+    else
+        preview_->setPixmap(QPixmap::fromImage(preview.picture));
 }
 
 }  // namespace tv

@@ -4,9 +4,6 @@
 
 #include <QFileDialog>
 
-#include "platform/bitmap.h"
-#include "platform/bmp_reader.h"
-
 class QCompleter;
 class QLabel;
 class QLineEdit;
@@ -42,8 +39,6 @@ class OpenPictureDialog : public QFileDialog {
 
     QLabel* previewSize_ = nullptr;
     QLabel* preview_ = nullptr;
-    BmpReader reader_;
-    Bitmap bitmap_;
 };
 
 }  // namespace tv
