@@ -37,7 +37,11 @@ def lower_edge(x):
 
 def pixel(x, y, pressed):
     """The colour of the pixel whose centre is (x + 0.5, y + 0.5), or None outside the emblem."""
-    px, py = x + 0.5, y + 0.5
+    return colour_at(x + 0.5, y + 0.5, pressed)
+
+
+def colour_at(px, py, pressed):
+    """The colour at the point (px, py) of the 48 x 48 drawing, or None outside the emblem."""
     light = 0.82 if pressed else 1.0
     uv = top_face(px, py)
     if uv is not None:
@@ -71,7 +75,7 @@ def png(rows, alpha):
         body = kind + data
         return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
 
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, colour_type, 0, 0, 0)
+    header = struct.pack(">IIBBBBB", len(rows[0]), len(rows), 8, colour_type, 0, 0, 0)
     return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9))
             + chunk(b"IEND", b""))
 

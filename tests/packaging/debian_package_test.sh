@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a built tree with cpack, unpacks it into a scratch root with
+# dpkg-deb and checks it as an installed system would see it: its control fields and Qt 6
+# dependencies, exactly the programs and data files and nothing else (no tests, benchmarks or
+# libraries), a valid desktop entry, the icons and the manual pages, and tessaview-export run
+# from the unpacked tree on a small generated map.
+# Usage: debian_package_test.sh BUILD_DIR SCRATCH_DIR VERSION
+set -euo pipefail
+build=$1 scratch=$2 version=$3
+
+fail() {
+  echo "debian_package: $*" >&2
+  exit 1
+}
+
+# Everything happens in this test's own scratch directory, cpack's output and work files
+# included, so that it never meets a package build of its own or another one in build/. cpack
+# first brings the tree up to date (its preinstall step), which after the build does nothing.
+rm -rf "$scratch"
+mkdir -p "$scratch"
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/cpack" >"$scratch/cpack.log" 2>&1 ||
+  { cat "$scratch/cpack.log"; fail "cpack failed"; }
+debs=("$scratch"/cpack/tessaview_"$version"_*.deb)
+if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+  fail "expected one tessaview_${version}_*.deb"
+fi
+deb=${debs[0]}
+
+# The control fields a user sees in apt, and the Qt 6 libraries found by dpkg-shlibdeps.
+diff <(printf 'Package: tessaview\nVersion: %s\nSection: graphics\n' "$version") \
+  <(dpkg-deb -f "$deb" Package Version Section) || fail "unexpected control fields"
+depends=$(dpkg-deb -f "$deb" Depends)
+for package in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
+  grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
+done
+
+root="$scratch/root"
+dpkg-deb -x "$deb" "$root"
+
+sizes=(16x16 24x24 32x32 48x48 64x64 128x128 256x256)
+expected_files=(
+  usr/bin/tessaview
+  usr/bin/tessaview-export
+  usr/share/applications/tessaview.desktop
+  usr/share/icons/hicolor/scalable/apps/tessaview.svg
+  usr/share/man/man1/tessaview-export.1.gz
+  usr/share/man/man1/tessaview.1.gz
+)
+for size in "${sizes[@]}"; do
+  expected_files+=("usr/share/icons/hicolor/$size/apps/tessaview.png")
+done
+diff <(printf '%s\n' "${expected_files[@]}" | LC_ALL=C sort) \
+  <(cd "$root" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort) ||
+  fail "the package's files differ from the programs and data files (< expected, > packaged)"
+
+# Each icon is a PNG of the size its directory names: the width and height are the big-endian
+# numbers at bytes 16 to 23, in the IHDR chunk that follows the 8-byte signature.
+for size in "${sizes[@]}"; do
+  icon="$root/usr/share/icons/hicolor/$size/apps/tessaview.png"
+  read -r -a bytes < <(od -An -j16 -N8 -tu1 "$icon")
+  width=$((bytes[0] << 24 | bytes[1] << 16 | bytes[2] << 8 | bytes[3]))
+  height=$((bytes[4] << 24 | bytes[5] << 16 | bytes[6] << 8 | bytes[7]))
+  [ "${width}x${height}" = "$size" ] || fail "$size icon is ${width}x${height}"
+done
+
+desktop="$root/usr/share/applications/tessaview.desktop"
+desktop-file-validate "$desktop" || fail "invalid desktop entry"
+for line in 'Name=Tessaview' 'Exec=tessaview' 'Icon=tessaview' 'MimeType=image/bmp;'; do
+  grep -qxF "$line" "$desktop" || fail "desktop entry lacks $line"
+done
+grep -qE '^Comment=.+' "$desktop" || fail "desktop entry has no description"
+grep -qE '^Categories=(.*;)?Graphics;' "$desktop" || fail "desktop entry is not in Graphics"
+
+for page in tessaview tessaview-export; do
+  zcat "$root/usr/share/man/man1/$page.1.gz" |
+    grep -qF ".TH ${page^^} 1 \"\" \"Tessaview $version\"" ||
+    fail "manual page $page(1) has no title line with the version"
+done
+
+if ldd "$root/usr/bin/tessaview" | grep -F 'not found'; then fail "tessaview misses libraries"; fi
+export_tool="$root/usr/bin/tessaview-export"
+[ "$("$export_tool" --version)" = "tessaview-export $version" ] || fail "wrong --version"
+
+# Twenty black 64 x 32 tiles, t1001.bmp to t1020.bmp: tiles 1 and 11 stand one row apart, so
+# the grid is 10 columns by 2 rows. Each file is 24 bits per pixel: a 14-byte file header, a
+# 40-byte information header, then 32 rows of 64 * 3 bytes (already a multiple of four). The
+# header's fields are little-endian numbers.
+le16() { printf '%b' "$(printf '\\x%02x' $(($1 & 255)) $(($1 >> 8 & 255)))"; }
+le32() { le16 $(($1 & 65535)); le16 $(($1 >> 16)); }
+write_tile() {
+  local pixels=$((64 * 32 * 3))
+  printf 'BM'; le32 $((54 + pixels)); le32 0; le32 54 # file size, reserved, pixel offset
+  le32 40; le32 64; le32 32; le16 1; le16 24           # header size, width, height, planes, bits
+  le32 0; le32 $pixels                                 # no compression, pixel bytes
+  le32 0; le32 0; le32 0; le32 0                       # resolution, colour counts: none given
+  head -c $pixels /dev/zero
+}
+mkdir "$scratch/tiles"
+for number in $(seq 1001 1020); do write_tile >"$scratch/tiles/t$number.bmp"; done
+diff <(printf 'tiles: 20\ncolumns: 10\nrows: 2\nsize: 640x384\n') \
+  <("$export_tool" --info "$scratch/tiles/t1005.bmp") || fail "wrong --info output"
+
+echo "debian_package: $deb checked"
