@@ -1,6 +1,7 @@
 #include "bmp_writer.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -26,16 +27,8 @@ constexpr size_t kHeadersSize = bmp::kFileHeaderSize + bmp::kInfoHeaderSize;
 // bfSize is 32 bits, so headers and pixels together must stay below 4 GiB.
 constexpr uint64_t kMaxPixels = (UINT32_MAX - kHeadersSize) / kBytesPerPixel;
 
-std::string SizeText(int width, int height) {
+std::string SizeText(int64_t width, int64_t height) {
     return "A picture of " + std::to_string(width) + " x " + std::to_string(height) + " pixels";
-}
-
-void CheckSize(int width, int height) {
-    if (width < 1 || height < 1)
-        throw Error(SizeText(width, height) + " is empty and cannot be saved as a BMP file");
-    if (static_cast<uint64_t>(width) * static_cast<uint64_t>(height) > kMaxPixels)
-        throw Error(SizeText(width, height) + " is too large for a BMP file (at most " +
-                    std::to_string(kMaxPixels) + " pixels)");
 }
 
 void PutU16(uint8_t* at, uint32_t value) {
@@ -65,6 +58,30 @@ std::array<uint8_t, kHeadersSize> Headers(int width, int height) {
     return headers;
 }
 
+// path with every symbolic link at its end followed, as far as they lead: the file that a
+// write to path would change. Links that loop are left as they are, for the rename to report.
+std::string FollowLinks(std::string path) {
+    for (int hop = 0; hop < 40; ++hop) {
+        std::string link(4096, '\0');
+        const ssize_t length = readlink(path.c_str(), link.data(), link.size());
+        if (length < 0 || static_cast<size_t>(length) == link.size()) return path;
+        link.resize(static_cast<size_t>(length));
+        const std::filesystem::path next(link);
+        path =
+            next.is_absolute() ? link : (std::filesystem::path(path).parent_path() / next).string();
+    }
+    return path;
+}
+
+// Makes the rename that has just replaced a file in directory survive a crash.
+void SyncDirectory(const std::filesystem::path& directory) {
+    const int fd =
+        open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;  // the picture is in place; only its durability is left to the system
+    fsync(fd);
+    close(fd);
+}
+
 // Creates ".<name>.XXXXXX" beside path. Our own names with O_EXCL rather than mkstemp, so the
 // picture gets the usual permissions (0666 less the umask) instead of mkstemp's 0600.
 int CreateTempBeside(const std::string& path, std::string& tempPath) {
@@ -88,10 +105,20 @@ int CreateTempBeside(const std::string& path, std::string& tempPath) {
 
 }  // namespace
 
+void BmpWriter::CheckSize(int64_t width, int64_t height) {
+    if (width < 1 || height < 1)
+        throw Error(SizeText(width, height) + " is empty and cannot be saved as a BMP file");
+    if (width > static_cast<int64_t>(kMaxPixels) || height > static_cast<int64_t>(kMaxPixels) ||
+        static_cast<uint64_t>(width) * static_cast<uint64_t>(height) > kMaxPixels)
+        throw Error(SizeText(width, height) + " is too large for a BMP file (at most " +
+                    std::to_string(kMaxPixels) + " pixels)");
+}
+
 BmpWriter::BmpWriter(std::string path, int width, int height)
     : path_(std::move(path)), width_(width), height_(height) {
     CheckSize(width_, height_);
-    fd_ = CreateTempBeside(path_, tempPath_);
+    target_ = FollowLinks(path_);
+    fd_ = CreateTempBeside(target_, tempPath_);
     if (fd_ < 0) {
         const int reason = errno;
         tempPath_.clear();
@@ -139,10 +166,16 @@ void BmpWriter::WriteRows(int firstRow, const Bitmap& band) {
 }
 
 void BmpWriter::Commit() {
+    // A file replaced keeps its permissions, rather than those a new file gets.
+    struct stat existing {};
+    if (stat(target_.c_str(), &existing) == 0 && S_ISREG(existing.st_mode) &&
+        fchmod(fd_, existing.st_mode & 07777) != 0)
+        throw EFCreateError(path_, errno);
     if (fsync(fd_) != 0) throw EWriteError();
     if (close(std::exchange(fd_, -1)) != 0) throw EWriteError();
-    if (rename(tempPath_.c_str(), path_.c_str()) != 0) throw EFCreateError(path_, errno);
+    if (rename(tempPath_.c_str(), target_.c_str()) != 0) throw EFCreateError(path_, errno);
     tempPath_.clear();
+    SyncDirectory(std::filesystem::path(target_).parent_path());
 }
 
 void BmpWriter::WriteAt(const uint8_t* bytes, size_t count, uint64_t offset) const {

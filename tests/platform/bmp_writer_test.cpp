@@ -1,11 +1,9 @@
 #include "platform/bmp_writer.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -15,8 +13,9 @@
 
 #include "platform/bmp_reader.h"
 #include "platform/errors.h"
-#include "support/temp_dir.h"
 #include "support/bytes.h"
+#include "support/file_size_limit.h"
+#include "support/temp_dir.h"
 
 namespace tv {
 namespace {
@@ -205,35 +204,12 @@ TEST(BmpWriter, NamesTheTargetWhenItCannotBeCreatedOrReplaced) {
     }
 }
 
-// Lowers the largest file size this process may write, as a full disk would stop it: a write
-// past the limit fails (EFBIG) instead of raising SIGXFSZ.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, previous_);
-    }
-
-  private:
-    rlimit old_{};
-    void (*previous_)(int) = nullptr;
-};
-
 TEST(BmpWriter, AFailureLeavesTheOldTargetAndNoTemporaryFile) {
     test::TempDir dir;
     const std::string path = dir.Write("out.bmp", "the old picture");
     const Bitmap picture = Pattern(65, 33);  // 54 + 8580 bytes
     try {
-        const FileSizeLimit full(1000);
+        const test::FileSizeLimit full(1000);
         BmpWriter writer(path, 65, 33);
         ADD_FAILURE() << "a file that cannot reach its size was created";
     } catch (const EWriteError& error) {
@@ -244,7 +220,7 @@ TEST(BmpWriter, AFailureLeavesTheOldTargetAndNoTemporaryFile) {
 
     try {
         BmpWriter writer(path, 65, 33);
-        const FileSizeLimit full(1000);
+        const test::FileSizeLimit full(1000);
         writer.WriteRows(0, picture);
         ADD_FAILURE() << "a band past the limit was written";
     } catch (const EWriteError& error) {
@@ -269,6 +245,28 @@ TEST(BmpWriter, GivesThePictureTheUsualPermissions) {
     struct stat status {};
     ASSERT_EQ(stat((dir.Dir() + "out.bmp").c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0644u);
+}
+
+// Replacing keeps what the old file's users rely on: its permissions, and a link that leads to
+// it, wherever it points.
+TEST(BmpWriter, ReplacesTheFileALinkLeadsToAndKeepsItsPermissions) {
+    test::TempDir dir;
+    const std::string real = dir.Write("maps/real.bmp", "old");
+    chmod(real.c_str(), 0640);
+    std::filesystem::create_symlink("maps/real.bmp", dir.Path() / "relative.bmp");
+    std::filesystem::create_symlink(dir.Path() / "relative.bmp", dir.Path() / "absolute.bmp");
+    std::filesystem::create_symlink("maps/new.bmp", dir.Path() / "dangling.bmp");
+    for (const char* name : {"relative.bmp", "absolute.bmp", "dangling.bmp"}) {
+        WriteBmp(dir.Dir() + name, Pattern(2, 1));
+        EXPECT_TRUE(std::filesystem::is_symlink(dir.Path() / name)) << name;
+    }
+    EXPECT_EQ(ReadAll(real), ReadAll(dir.Dir() + "relative.bmp"));
+    EXPECT_EQ(ReadAll(real).size(), 54u + 8u);
+    EXPECT_EQ(ReadAll(dir.Dir() + "maps/new.bmp").size(), 54u + 8u);
+    struct stat status {};
+    ASSERT_EQ(stat(real.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+    EXPECT_EQ(Entries(dir.Path() / "maps"), (Names{"new.bmp", "real.bmp"}));
 }
 
 }  // namespace
