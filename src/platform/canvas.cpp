@@ -5,34 +5,20 @@
 
 namespace tv {
 
-namespace {
-
-Rect Bounds(const Bitmap& bitmap) {
-    return {0, 0, bitmap.Width(), bitmap.Height()};
-}
-
-}  // namespace
-
 Rect Intersect(const Rect& a, const Rect& b) {
     return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
             std::min(a.bottom, b.bottom)};
 }
 
 Canvas::Canvas(Bitmap& target, int64_t originX, int64_t originY)
-    : target_(target), originX_(originX), originY_(originY), clip_(Bounds(target)) {}
-
-void Canvas::SetClip(const Rect& clip) {
-    clip_ = Intersect(Bounds(target_), {clip.left - originX_, clip.top - originY_,
-                                        clip.right - originX_, clip.bottom - originY_});
-}
-
-void Canvas::ResetClip() {
-    clip_ = Bounds(target_);
-}
+    : target_(target),
+      originX_(originX),
+      originY_(originY),
+      bounds_{0, 0, target.Width(), target.Height()} {}
 
 void Canvas::Rectangle(int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
     const Rect area =
-        Intersect(clip_, {x1 - originX_, y1 - originY_, x2 - originX_, y2 - originY_});
+        Intersect(bounds_, {x1 - originX_, y1 - originY_, x2 - originX_, y2 - originY_});
     if (area.Empty()) return;
     for (int64_t y = area.top; y < area.bottom; ++y) {
         uint32_t* row = target_.Row(static_cast<int>(y));
@@ -43,7 +29,8 @@ void Canvas::Rectangle(int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
 void Canvas::Draw(int64_t x, int64_t y, const Bitmap& picture) {
     const int64_t left = x - originX_;
     const int64_t top = y - originY_;
-    const Rect area = Intersect(clip_, {left, top, left + picture.Width(), top + picture.Height()});
+    const Rect area =
+        Intersect(bounds_, {left, top, left + picture.Width(), top + picture.Height()});
     if (area.Empty()) return;
     const auto width = static_cast<size_t>(area.right - area.left);
     for (int64_t row = area.top; row < area.bottom; ++row) {

@@ -1,6 +1,6 @@
 // Drawing on a Bitmap: a brush colour, filled rectangles and opaque copies of bitmaps, all
-// clipped. Coordinates are 64-bit, so that a grid far larger than any picture can place a cell
-// anywhere without wrapping; only the part inside the clip rectangle is ever touched.
+// clipped to the bitmap. Coordinates are 64-bit, so that a grid far larger than any picture can
+// place a cell anywhere without wrapping; only the part inside the bitmap is ever touched.
 #pragma once
 
 #include <cstdint>
@@ -23,13 +23,8 @@ Rect Intersect(const Rect& a, const Rect& b);
 
 class Canvas {
   public:
-    // Draws on target; canvas point (x, y) is pixel (x - origin.x, y - origin.y) of the target.
-    // The clip is the whole target.
+    // Draws on target; canvas point (x, y) is pixel (x - originX, y - originY) of the target.
     explicit Canvas(Bitmap& target, int64_t originX = 0, int64_t originY = 0);
-
-    // Limits drawing to clip (in canvas coordinates) within the target.
-    void SetClip(const Rect& clip);
-    void ResetClip();
 
     void SetBrushColor(uint32_t colour) { brush_ = colour; }
 
@@ -45,7 +40,7 @@ class Canvas {
     Bitmap& target_;
     int64_t originX_;
     int64_t originY_;
-    Rect clip_;                  // in target pixels
+    Rect bounds_;  // the target's pixels
     uint32_t brush_ = 0xFFFFFF;  // the platform's default brush is white
 };
 

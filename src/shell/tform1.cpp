@@ -9,11 +9,13 @@
 #include "catalogue/grid_shape.h"
 #include "catalogue/ordering.h"
 #include "catalogue/tile_list.h"
+#include "drawing/export.h"
 #include "drawing/view.h"
 #include "platform/canvas.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/guarded_connect.h"
 #include "platform/widgets/open_picture_dialog.h"
+#include "platform/widgets/save_picture_dialog.h"
 #include "platform/widgets/surface.h"
 #include "platform/widgets/window_placement.h"
 #include "program_info.h"
@@ -47,6 +49,19 @@ tv::ViewKey ViewKeyOf(int key) {
     }
 }
 
+// Shows the progress window for as long as it lives: the program is busy until then, whatever
+// happens.
+class ProgressShown {
+  public:
+    explicit ProgressShown(QWidget& window) : window_(window) { window_.show(); }
+    ProgressShown(const ProgressShown&) = delete;
+    ProgressShown& operator=(const ProgressShown&) = delete;
+    ~ProgressShown() { window_.hide(); }
+
+  private:
+    QWidget& window_;
+};
+
 // Sets a flag for as long as it lives.
 class FlagScope {
   public:
@@ -61,9 +76,13 @@ class FlagScope {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent), DPict(new tv::OpenPictureDialog(this)) {
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent),
+      DPict(new tv::OpenPictureDialog(this)),
+      SavePictureDialog1(new tv::SavePictureDialog(this)) {
     ui.setupUi(this);
     DPict->setObjectName(QStringLiteral("DPict"));
+    SavePictureDialog1->setObjectName(QStringLiteral("SavePictureDialog1"));
     ConnectCommands();
     tv::CentreOnScreen(*this);
     FormCreate();
@@ -187,7 +206,14 @@ void TForm1::NFOpenClick() {
     DPict->Execute();
 }
 
-void TForm1::NFSaveAsClick() {}
+void TForm1::NFSaveAsClick() {
+    // Before any list is loaded there is no grid to save.
+    if (state_.FileCount() == 0 || !SavePictureDialog1->Execute()) return;
+    tv::PanoramaExport exporter(state_.Files, state_.Numbers(), state_.ColCount, state_.RowCount,
+                                SavePictureDialog1->FileName().toStdString());
+    const ProgressShown busy(*Form2);
+    exporter.Run([this](int percent) { Form2->SetProgress(percent); });
+}
 
 void TForm1::NExitClick() {
     close();
@@ -263,20 +289,15 @@ void TForm1::DPictClose() {
 }
 
 void TForm1::ArrangeTiles() {
-    Form2->show();
-    try {
+    {
+        const ProgressShown busy(*Form2);
         // The bar's progress lets the window system paint; a walk then would read the list
         // half in order, with the width of the list before.
         const FlagScope arranging(arranging_);
         state_.FilesChanged();
         tv::OrderTiles(state_.Files, [this](int percent) { Form2->SetProgress(percent); });
         state_.ColCount = tv::InferColCount(state_.Files);
-    } catch (const std::exception&) {
-        // The program is no longer busy, whatever the error.
-        Form2->hide();
-        throw;
     }
-    Form2->hide();
     state_.Tag = 1;
     ui.NCentr->trigger();
     ui.DRep->trigger();

@@ -15,7 +15,8 @@ class TForm2;
 
 namespace tv {
 class OpenPictureDialog;
-}
+class SavePictureDialog;
+}  // namespace tv
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -67,6 +68,7 @@ class TForm1 : public QMainWindow {
 
     Ui::TForm1 ui;
     tv::OpenPictureDialog* DPict;
+    tv::SavePictureDialog* SavePictureDialog1;
     TFAbout* FAbout = nullptr;
     TForm2* Form2 = nullptr;
     MapState state_;

@@ -1,5 +1,5 @@
 // The canvas on a small bitmap, every pixel checked: rectangles and copies clipped at any
-// distance, through an origin and a clip rectangle.
+// distance, and through an origin.
 #include "platform/canvas.h"
 
 #include <gtest/gtest.h>
@@ -58,14 +58,6 @@ TEST(Canvas, ClipsEveryOperationToTheTarget) {
         {"draw: far away", [](Canvas& c) { c.Draw(-kFar, kFar, Picture()); }, ".....|.....|....."},
         {"draw: nothing of an empty picture", [](Canvas& c) { c.Draw(0, 0, Bitmap()); },
          ".....|.....|....."},
-        {"clip: only inside it",
-         [](Canvas& c) {
-             c.SetClip({1, 1, 3, 3});
-             c.Rectangle(0, 0, 5, 3);
-             c.ResetClip();
-             c.Draw(3, 0, Picture());
-         },
-         "...ab|.##cd|.##.."},
     };
     for (const auto& c : cases) {
         Bitmap bitmap(5, 3, 0xFFFFFF);
@@ -80,10 +72,9 @@ TEST(Canvas, PlacesThroughItsOrigin) {
     Bitmap bitmap(5, 3, 0xFFFFFF);
     Canvas canvas(bitmap, 10, 20);  // canvas point (10, 20) is the bitmap's pixel (0, 0)
     canvas.SetBrushColor(0);
-    canvas.SetClip({11, 20, 14, 22});
-    canvas.Rectangle(0, 0, 100, 100);
-    canvas.ResetClip();
+    canvas.Rectangle(11, 20, 14, 22);
     canvas.Draw(13, 21, Picture());
+    canvas.Draw(5, 15, Picture());  // wholly above and to the left
     EXPECT_EQ(Text(bitmap), ".###.|.##ab|...cd");
 }
 

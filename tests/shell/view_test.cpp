@@ -12,65 +12,18 @@
 #include <filesystem>
 #include <string>
 
+#include "map_fixture.h"
 #include "modal_driver.h"
 #include "qt_printers.h"
 #include "shell_lookup.h"
 #include "support/literal_walk.h"
 #include "support/temp_dir.h"
-#include "support/tile_file.h"
 #include "tform1.h"
 
 namespace {
 
 using tv::Bitmap;
-
-// A map kColumns cells wide and kRows high: t1002.bmp to t1240.bmp, tiles 2 to 240, each a
-// cell's size in a colour of its own with a white corner, so that any misplaced pixel shows.
-// The width is inferred from the first entry and the next whose number ends in the same digit:
-// t1-1.bmp, tile -1, which comes first and is never drawn, and tile 11 make it 12.
-constexpr int kColumns = 12;
-constexpr int kRows = 20;
-
-std::string TileName(int n) {
-    char name[32];
-    std::snprintf(name, sizeof name, "t1%03d.bmp", n);
-    return name;
-}
-
-uint32_t TileColour(int n) {
-    return 0x400000u + static_cast<uint32_t>(n) * 0x010305u;
-}
-
-tv::TileList WriteMap(const tv::test::TempDir& dir, int tiles = kColumns * kRows) {
-    tv::TileList files = {dir.Dir() + "t1-1.bmp"};
-    tv::test::WriteTile(files.back(), Bitmap(64, 32, 0xFF0000));
-    for (int n = 2; n <= tiles; ++n) {
-        Bitmap tile(64, 32, TileColour(n));
-        tile.Row(0)[0] = 0xFFFFFF;
-        files.push_back(dir.Dir() + TileName(n));
-        tv::test::WriteTile(files.back(), tile);
-    }
-    return files;
-}
-
-void Open(TForm1& form, ModalDriver& driver, const std::string& path) {
-    driver.Then<QFileDialog>([path](QFileDialog& dialog) {
-        TypeFileNameAndEnter(dialog, QString::fromStdString(path));
-    });
-    Choose(form, "NFOpen");
-}
-
-// What the client area shows now.
-Bitmap Shown(const TForm1& form) {
-    const QImage image =
-        form.centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    Bitmap pixels(image.width(), image.height());
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) pixels.Row(y)[x] = row[x] & 0xFFFFFF;
-    }
-    return pixels;
-}
+using namespace test_map;
 
 uint32_t Background(const TForm1& form) {
     return form.centralWidget()->palette().color(QPalette::Dark).rgb() & 0xFFFFFF;

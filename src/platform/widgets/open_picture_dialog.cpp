@@ -4,13 +4,10 @@
 #include "platform/bmp_reader.h"
 #include "platform/errors.h"
 
-#include <QAbstractItemView>
-#include <QCompleter>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QImage>
 #include <QLabel>
-#include <QLineEdit>
 #include <QVBoxLayout>
 #include <cstddef>
 #include <cstdint>
@@ -32,14 +29,9 @@ constexpr size_t kMaxPreviewFileBytes = size_t{kMaxPreviewPixels} * 4 + size_t{6
 
 }  // namespace
 
-OpenPictureDialog::OpenPictureDialog(QWidget* parent) : QFileDialog(parent) {
-    setOption(DontUseNativeDialog);
-    setAcceptMode(AcceptOpen);
+OpenPictureDialog::OpenPictureDialog(QWidget* parent) : PictureDialog(parent, AcceptOpen) {
     // Any name is accepted, whether or not it exists: the directory is what counts.
     setFileMode(AnyFile);
-    setNameFilter(QStringLiteral("Bitmaps (*.bmp)"));
-    // Tile files come from Windows, where T101.BMP and t101.bmp are the same kind of name.
-    setFilter(filter() & ~QDir::CaseSensitive);
     AddPreview();
     // Room for the list's name, size and date columns beside the preview.
     resize(kDialogSize);
@@ -47,14 +39,9 @@ OpenPictureDialog::OpenPictureDialog(QWidget* parent) : QFileDialog(parent) {
 }
 
 bool OpenPictureDialog::Execute() {
-    if (QCompleter* completer = NameCompleter()) completer->setWidget(NameEdit());
-    const int result = exec();
+    const bool confirmed = PictureDialog::Execute();
     emit Closed();
-    return result == Accepted;
-}
-
-QString OpenPictureDialog::FileName() const {
-    return selectedFiles().value(0);
+    return confirmed;
 }
 
 void OpenPictureDialog::done(int result) {
@@ -62,27 +49,8 @@ void OpenPictureDialog::done(int result) {
         bool canClose = true;
         emit CanClose(canClose);
         if (!canClose) return;
-        // The next map is most likely beside this one: open there next time, as a typed path
-        // leaves the dialog where it was.
-        setDirectory(QFileInfo(FileName()).absolutePath());
     }
-    QFileDialog::done(result);
-    // The name box's completer shows its popup again when a directory it was waiting for has
-    // loaded, even after the dialog has closed; there the popup would take every key press meant
-    // for the main window. Detached until the next Execute, it offers nothing.
-    if (QCompleter* completer = NameCompleter()) {
-        completer->popup()->hide();
-        completer->setWidget(nullptr);
-    }
-}
-
-QLineEdit* OpenPictureDialog::NameEdit() const {
-    return findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-}
-
-QCompleter* OpenPictureDialog::NameCompleter() const {
-    const QLineEdit* edit = NameEdit();
-    return edit ? edit->completer() : nullptr;
+    PictureDialog::done(result);
 }
 
 void OpenPictureDialog::AddPreview() {

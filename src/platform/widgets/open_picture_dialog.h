@@ -2,15 +2,13 @@
 // selected picture and two events around the user's choice.
 #pragma once
 
-#include <QFileDialog>
+#include "platform/widgets/picture_dialog.h"
 
-class QCompleter;
 class QLabel;
-class QLineEdit;
 
 namespace tv {
 
-class OpenPictureDialog : public QFileDialog {
+class OpenPictureDialog : public PictureDialog {
     Q_OBJECT
 
   public:
@@ -18,10 +16,8 @@ class OpenPictureDialog : public QFileDialog {
 
     // Runs the dialog modally. CanClose fires when the user confirms a name; Closed fires at every
     // close, confirmed or cancelled; both before this returns. True when a name was confirmed.
+    // The confirmed file need not exist.
     bool Execute();
-
-    // The confirmed file's full path; the file need not exist.
-    QString FileName() const;
 
   signals:
     // A handler may clear canClose to keep the dialog open.
@@ -32,8 +28,6 @@ class OpenPictureDialog : public QFileDialog {
     void done(int result) override;
 
   private:
-    QLineEdit* NameEdit() const;
-    QCompleter* NameCompleter() const;
     void AddPreview();
     void ShowPreview(const QString& path);
 

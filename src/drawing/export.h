@@ -1,0 +1,42 @@
+// The export: the whole grid walked in export placement, without offsets or culling, and written
+// as one 32-bit BMP file, one band of cell rows at a time, so that memory stays flat however tall
+// the map is.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "catalogue/tile_list.h"
+#include "catalogue/tile_number.h"
+#include "platform/bmp_writer.h"
+
+namespace tv {
+
+// The progress value after the tile of entry number cursor (counted from 1) of count is drawn:
+// cursor / (count / 100) rounded to the nearest integer, halves to even.
+int ExportProgress(size_t cursor, size_t count);
+
+class PanoramaExport {
+  public:
+    // Everything that can fail before a tile is read: stores the height rule in rowCount (throws
+    // EDivByZero or EConvertError), refuses a picture of colCount x 64 by (rowCount + 10) x 32
+    // pixels that is empty or too large for a BMP file, and creates the temporary file beside
+    // path (EFCreateError). files must not be empty; files and numbers must outlive the export.
+    PanoramaExport(const TileList& files, const TileNumberList& numbers, int32_t colCount,
+                   int32_t& rowCount, const std::string& path);
+
+    // Walks the grid into the file and replaces path with it, calling progress with
+    // ExportProgress after each drawn tile. Throws the walk's errors and the writer's; path is
+    // then as it was.
+    void Run(const std::function<void(int percent)>& progress);
+
+  private:
+    const TileList& files_;
+    const TileNumberList& numbers_;
+    int32_t colCount_;
+    int32_t rowCount_;
+    BmpWriter writer_;
+};
+
+}  // namespace tv

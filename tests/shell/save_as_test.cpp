@@ -1,0 +1,178 @@
+// Save As as the user meets it: the save dialog, the progress window, the file it leaves, and a
+// failure that leaves the old file as it was.
+#include <gtest/gtest.h>
+
+#include <QEvent>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "map_fixture.h"
+#include "modal_driver.h"
+#include "platform/bmp_reader.h"
+#include "qt_printers.h"
+#include "shell_lookup.h"
+#include "support/literal_walk.h"
+#include "support/temp_dir.h"
+#include "tform1.h"
+
+namespace {
+
+using tv::Bitmap;
+using namespace test_map;
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The picture a cell-by-cell walk in export placement paints on a new white bitmap.
+Bitmap LiteralPicture(const tv::TileList& files, int32_t colCount) {
+    Bitmap picture(colCount * 64, (240 / colCount + 10) * 32, 0xFFFFFF);
+    tv::Canvas canvas(picture);
+    tv::TileImage tile;
+    int32_t rowCount = 0;
+    tv::test::LiteralWalk(files, colCount, rowCount, {false}, canvas, tile, [](int) {});
+    return picture;
+}
+
+bool SamePixels(const Bitmap& a, const Bitmap& b) {
+    return a.Width() == b.Width() && a.Height() == b.Height() &&
+           std::equal(a.Data(), a.Data() + static_cast<size_t>(a.Width()) * a.Height(), b.Data());
+}
+
+// Records the progress window coming and going and the bar's values.
+class ProgressLog : public QObject {
+  public:
+    explicit ProgressLog(TForm1& form) : progress_(Named<QWidget>(form, "Form2")) {
+        progress_.installEventFilter(this);
+        connect(&Named<QProgressBar>(progress_, "ProgressBar1"), &QProgressBar::valueChanged, this,
+                [this](int value) { values << value; });
+    }
+    QStringList entries;
+    QList<int> values;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show) entries << "shown";
+        if (event->type() == QEvent::Hide) entries << "hidden";
+        return false;
+    }
+
+  private:
+    QWidget& progress_;
+};
+
+// The next modal window is the save dialog: types name into it and presses Enter; records its
+// title.
+void TypeSaveName(ModalDriver& driver, const std::string& name, QString* title = nullptr) {
+    driver.Then<QFileDialog>([name, title](QFileDialog& dialog) {
+        if (title) *title = dialog.windowTitle();
+        auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        edit->setFocus();
+        edit->clear();
+        QTest::keyClicks(edit, QString::fromStdString(name));
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+}
+
+TEST(SaveAs, WritesTheWholeMapWithTheBarMovingAndLeavesTheViewAsItWas) {
+    const tv::test::TempDir dir;
+    const tv::TileList files = WriteMap(dir);
+    TForm1 form;
+    form.show();
+    ModalDriver driver;
+    Open(form, driver, dir.Dir() + "t1002.bmp");
+    Choose(form, "NDown");
+    const Bitmap view = Shown(form);
+
+    ProgressLog log(form);
+    QString title;
+    TypeSaveName(driver, dir.Dir() + "panorama", &title);  // ".bmp" is added
+    Choose(form, "NFSaveAs");
+    EXPECT_EQ(title, "Сохранение рисунка");
+    EXPECT_EQ(log.entries, (QStringList{"shown", "hidden"}));
+    // After each drawn tile, entry / (241 / 100) rounded: tile 2 (entry 2) first, 100 last.
+    ASSERT_FALSE(log.values.isEmpty());
+    EXPECT_EQ(log.values.front(), 1);
+    EXPECT_EQ(log.values.back(), 100);
+    EXPECT_TRUE(std::is_sorted(log.values.begin(), log.values.end()));
+
+    Bitmap saved;
+    tv::BmpReader().Load(dir.Dir() + "panorama.bmp", saved);
+    EXPECT_TRUE(SamePixels(saved, LiteralPicture(files, kColumns)));
+    EXPECT_EQ(saved.Width(), kColumns * 64);
+    EXPECT_EQ(saved.Height(), (kRows + 10) * 32);
+    EXPECT_TRUE(SamePixels(Shown(form), view));  // the picture on screen is untouched
+    Choose(form, "NUp");  // and so are the offsets: one scroll back up is the centred view
+    Choose(form, "NClr");
+    const Bitmap centred = Shown(form);
+    Choose(form, "NCentr");
+    EXPECT_TRUE(SamePixels(Shown(form), centred));
+    EXPECT_TRUE(driver.Done());
+    EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(',').toStdString();
+}
+
+TEST(SaveAs, ReplacesAnExistingFileWithoutAskingAndDoesNothingWhenCancelled) {
+    const tv::test::TempDir dir;
+    WriteMap(dir);
+    const tv::test::TempDir out;
+    const std::string target = out.Write("panorama.bmp", "the old picture");
+    TForm1 form;
+    form.show();
+    ModalDriver driver;
+
+    Choose(form, "NFSaveAs");  // before a map is loaded, Save As does nothing: no dialog
+    EXPECT_EQ(ReadText(target), "the old picture");
+
+    Open(form, driver, dir.Dir() + "t1002.bmp");
+    ProgressLog log(form);
+    driver.Then<QFileDialog>([](QFileDialog& dialog) { PressKey(dialog, Qt::Key_Escape); });
+    Choose(form, "NFSaveAs");
+    EXPECT_EQ(ReadText(target), "the old picture");
+    EXPECT_TRUE(log.entries.isEmpty());
+
+    TypeSaveName(driver, target);  // no question: a question would be an unexpected window
+    Choose(form, "NFSaveAs");
+    EXPECT_EQ(ReadText(target).substr(0, 2), "BM");
+    EXPECT_TRUE(driver.Done());
+    EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(',').toStdString();
+}
+
+TEST(SaveAs, AFailureIsShownAndLeavesTheOldFile) {
+    const tv::test::TempDir dir;
+    const tv::TileList files = WriteMap(dir);
+    const tv::test::TempDir out;
+    const std::string target = out.Write("panorama.bmp", "the old picture");
+    TForm1 form;
+    form.show();
+    ModalDriver driver;
+    Open(form, driver, dir.Dir() + "t1002.bmp");
+    std::filesystem::remove(files.back());  // tile 240, far below the window
+    ProgressLog log(form);
+    QString text;
+    TypeSaveName(driver, target);
+    driver.Then<QMessageBox>([&text](QMessageBox& box) {
+        text = box.text();
+        box.button(QMessageBox::Ok)->click();
+    });
+    Choose(form, "NFSaveAs");
+    EXPECT_TRUE(driver.Done());
+    EXPECT_EQ(text, QString::fromStdString("Cannot open file \"" + files.back() +
+                                           "\". No such file or directory."));
+    EXPECT_EQ(log.entries, (QStringList{"shown", "hidden"}));
+    EXPECT_EQ(ReadText(target), "the old picture");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out.Path()),
+                            std::filesystem::directory_iterator()),
+              1);  // no temporary file left beside it
+    EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(',').toStdString();
+}
+
+}  // namespace
