@@ -11,8 +11,8 @@
 
 #include "platform/bmp_header.h"
 #include "platform/errors.h"
-#include "support/temp_dir.h"
 #include "support/bytes.h"
+#include "support/temp_dir.h"
 
 namespace tv {
 namespace {

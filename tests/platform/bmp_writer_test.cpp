@@ -15,8 +15,8 @@
 
 #include "platform/bmp_reader.h"
 #include "platform/errors.h"
-#include "support/temp_dir.h"
 #include "support/bytes.h"
+#include "support/temp_dir.h"
 
 namespace tv {
 namespace {
