@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <string>
 
-#include "catalogue/ordering.h"
+#include "catalogue/tile_list.h"
 #include "modal_driver.h"
 #include "qt_printers.h"
 #include "shell_lookup.h"
@@ -57,17 +57,12 @@ class EffectLog : public QObject {
     QWidget& progress_;
 };
 
-// The bar's values for the ordering of count entries, each change once.
-QStringList BarValues(int count, int from) {
-    QStringList values;
-    int shown = from;
-    for (int a = count - 1; a >= 3; --a) {
-        const int value = tv::OrderingProgress(a, static_cast<size_t>(count));
-        if (value != shown) values << QString("bar %1").arg(value);
-        shown = value;
-    }
-    return values;
-}
+// The bar while the 24 tiles are ordered: after each pass a = 23 down to 3 the ordering reports
+// 100 - a / 0.24, rounded half to even (23 / 0.24 = 95.8 shows 4; 21 / 0.24 = 87.5 shows 12).
+const QStringList kBarMoving = {"bar 4",  "bar 8",  "bar 12", "bar 17", "bar 21", "bar 25",
+                                "bar 29", "bar 33", "bar 38", "bar 42", "bar 46", "bar 50",
+                                "bar 54", "bar 58", "bar 62", "bar 67", "bar 71", "bar 75",
+                                "bar 79", "bar 83", "bar 88"};
 
 void Open(TForm1& form, ModalDriver& driver, const std::string& path) {
     driver.Then<QFileDialog>([path](QFileDialog& dialog) {
@@ -95,7 +90,7 @@ TEST(ArrangeTiles, OpeningAMapScansItThenArrangesItWithTheBarMoving) {
     ModalDriver driver;
     Open(form, driver, dir.Dir() + "t105.bmp");
 
-    EXPECT_EQ(log.entries, BarValues(kTiles, 0) + QStringList{"progress hidden"} + kViewCommands);
+    EXPECT_EQ(log.entries, kBarMoving + QStringList{"progress hidden"} + kViewCommands);
     EXPECT_EQ(Caption(form, "LPathOpen"), QString::fromStdString(dir.Dir()));
     EXPECT_EQ(Caption(form, "LFileName"), "t105.bmp");
     EXPECT_EQ(Caption(form, "LNumber"), "05");
@@ -115,8 +110,7 @@ TEST(ArrangeTiles, CancellingArrangesTheLoadedListAgain) {
 
     EffectLog log(form);
     Cancel(form, driver);
-    const int lastShown = tv::OrderingProgress(3, kTiles);
-    EXPECT_EQ(log.entries, QStringList{"progress shown"} + BarValues(kTiles, lastShown) +
+    EXPECT_EQ(log.entries, QStringList{"progress shown"} + kBarMoving +
                                QStringList{"progress hidden"} + kViewCommands);
     EXPECT_EQ(form.State().Files, arranged);
     EXPECT_EQ(form.State().ColCount, 10);
