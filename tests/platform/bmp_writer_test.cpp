@@ -8,7 +8,6 @@
 #include <csignal>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "platform/bmp_reader.h"
 #include "platform/errors.h"
 #include "support/bytes.h"
+#include "support/read_file.h"
 #include "support/temp_dir.h"
 
 namespace tv {
@@ -26,16 +26,8 @@ using Names = std::vector<std::string>;
 
 using test::PutU16;
 using test::PutU32;
-
-Bytes ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::string ReadText(const std::string& path) {
-    const Bytes bytes = ReadAll(path);
-    return std::string(bytes.begin(), bytes.end());
-}
+using test::ReadBytes;
+using test::ReadText;
 
 Names Entries(const std::filesystem::path& dir) {
     Names names;
@@ -101,7 +93,7 @@ TEST(BmpWriter, WritesTheHeadersAndBottomUpRowsFieldByField) {
         expected.push_back(b);  // the bottom row first: blue, green, red, 0
     for (const uint8_t b : {0x03, 0x02, 0x01, 0, 0x06, 0x05, 0x04, 0, 0x09, 0x08, 0x07, 0})
         expected.push_back(b);  // then the top row
-    EXPECT_EQ(ReadAll(path), expected);
+    EXPECT_EQ(ReadBytes(path), expected);
     EXPECT_EQ(Entries(dir.Path()), Names{"out.bmp"});
 }
 

@@ -15,18 +15,21 @@
 #include "modal_driver.h"
 #include "qt_printers.h"
 #include "shell_lookup.h"
+#include "support/qt_string.h"
 #include "support/temp_dir.h"
+#include "support/tile_files.h"
 #include "tform1.h"
 
 namespace {
+
+using tv::test::Q;
 
 // t101.bmp to t124.bmp: tiles 1 to 24 (the first digit only starts the number) of a grid 10
 // cells wide, found in name order, so the ordering keeps them and reports progress.
 constexpr int kTiles = 24;
 
 void WriteTiles(const tv::test::TempDir& dir) {
-    for (int n = 1; n <= kTiles; ++n)
-        dir.Write("t1" + std::string(n < 10 ? "0" : "") + std::to_string(n) + ".bmp");
+    for (int n = 1; n <= kTiles; ++n) tv::test::WriteTile(dir.Dir(), n, 2);
 }
 
 // The user's-side record of an arrangement: the progress window coming and going, the bar's
@@ -65,9 +68,8 @@ const QStringList kBarMoving = {"bar 4",  "bar 8",  "bar 12", "bar 17", "bar 21"
                                 "bar 79", "bar 83", "bar 88"};
 
 void Open(TForm1& form, ModalDriver& driver, const std::string& path) {
-    driver.Then<QFileDialog>([path](QFileDialog& dialog) {
-        TypeFileNameAndEnter(dialog, QString::fromStdString(path));
-    });
+    driver.Then<QFileDialog>(
+        [path](QFileDialog& dialog) { TypeFileNameAndEnter(dialog, Q(path)); });
     Choose(form, "NFOpen");
 }
 
@@ -91,7 +93,7 @@ TEST(ArrangeTiles, OpeningAMapScansItThenArrangesItWithTheBarMoving) {
     Open(form, driver, dir.Dir() + "t105.bmp");
 
     EXPECT_EQ(log.entries, kBarMoving + QStringList{"progress hidden"} + kViewCommands);
-    EXPECT_EQ(Caption(form, "LPathOpen"), QString::fromStdString(dir.Dir()));
+    EXPECT_EQ(Caption(form, "LPathOpen"), Q(dir.Dir()));
     EXPECT_EQ(Caption(form, "LFileName"), "t105.bmp");
     EXPECT_EQ(Caption(form, "LNumber"), "05");
     EXPECT_EQ(form.State().FileCount(), kTiles);
@@ -125,7 +127,7 @@ TEST(ArrangeTiles, AScanThatFindsNothingKeepsTheList) {
     ModalDriver driver;
     Open(form, driver, dir.Dir() + "t101.bmp");
     Open(form, driver, empty.Dir() + "t301.bmp");
-    EXPECT_EQ(Caption(form, "LPathOpen"), QString::fromStdString(empty.Dir()));
+    EXPECT_EQ(Caption(form, "LPathOpen"), Q(empty.Dir()));
     EXPECT_EQ(form.State().FileCount(), kTiles);
     EXPECT_EQ(form.State().ColCount, 10);
     EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(',').toStdString();
@@ -155,9 +157,8 @@ TEST(ArrangeTiles, ANameThatDoesNotConvertIsShownAndTheProgramGoesOn) {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     ModalDriver driver;
     driver
-        .Then<QFileDialog>([&](QFileDialog& dialog) {
-            TypeFileNameAndEnter(dialog, QString::fromStdString(dir.Dir() + "t101.bmp"));
-        })
+        .Then<QFileDialog>(
+            [&](QFileDialog& dialog) { TypeFileNameAndEnter(dialog, Q(dir.Dir() + "t101.bmp")); })
         .Then<QMessageBox>([&](QMessageBox& box) {
             title = box.windowTitle();
             text = box.text();

@@ -15,15 +15,13 @@
 #include "platform/widgets/guarded_connect.h"
 #include "platform/widgets/open_picture_dialog.h"
 #include "qt_printers.h"
+#include "support/qt_string.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 using tv::OpenPictureDialog;
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
+using tv::test::Q;
 
 // Records the dialog's events with whether the dialog was still on screen at each.
 class EventLog : public QObject {
