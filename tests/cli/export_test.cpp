@@ -43,7 +43,7 @@ void WriteMap(const std::string& directory) {
         for (int col = 3; col <= 8; ++col) test::WriteTile(directory, row * 10 + col, 3);
 }
 
-TEST(ExportInfo, PrintsTheGridOfADirectory) {
+TEST(TessaviewExport, PrintsTheGridOfADirectory) {
     test::TempDir dir;
     WriteMap(dir.Dir() + "Town Map/");
     const Result run = Export({"--info", dir.Dir() + "Town Map/t1003.bmp"});
@@ -51,7 +51,7 @@ TEST(ExportInfo, PrintsTheGridOfADirectory) {
     EXPECT_EQ(run.out, "tiles: 18\ncolumns: 10\nrows: 2\nsize: 640x384\n");
 }
 
-TEST(ExportInfo, ListsTheOrderedTilesAndScansForATypedName) {
+TEST(TessaviewExport, ListsTheOrderedTilesAndScansForATypedName) {
     test::TempDir dir;
     // In name order the numbers are 13, 3, 11, 4 and 24.
     for (const char* name : {"a113.bmp", "b13.bmp", "c111.bmp", "d14.bmp", "e124.bmp"})
@@ -63,7 +63,7 @@ TEST(ExportInfo, ListsTheOrderedTilesAndScansForATypedName) {
                            "a113.bmp\n" + dir.Dir() + "e124.bmp\n");
 }
 
-TEST(ExportInfo, ReportsErrorsOnStandardError) {
+TEST(TessaviewExport, ReportsErrorsOnStandardError) {
     test::TempDir empty, broken;
     broken.Write("t11.bmp");
     broken.Write("t12.bmp");
@@ -85,7 +85,7 @@ TEST(ExportInfo, ReportsErrorsOnStandardError) {
     }
 }
 
-TEST(ExportInfo, AnswersHelpAndVersionAndRefusesBadArguments) {
+TEST(TessaviewExport, AnswersHelpAndVersionAndRefusesBadArguments) {
     EXPECT_EQ(Export({"--version"}).out, "tessaview-export 1.2.0.0\n");
     const Result help = Export({"--help"});
     EXPECT_EQ(help.status, 0);
