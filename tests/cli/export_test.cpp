@@ -86,7 +86,9 @@ TEST(TessaviewExport, ReportsErrorsOnStandardError) {
 }
 
 TEST(TessaviewExport, AnswersHelpAndVersionAndRefusesBadArguments) {
-    EXPECT_EQ(Export({"--version"}).out, "tessaview-export 1.2.0.0\n");
+    const Result version = Export({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "tessaview-export 1.2.0.0\n");
     const Result help = Export({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("Usage: tessaview-export --info"), std::string::npos);
