@@ -11,7 +11,7 @@
 #include "catalogue/tile_number.h"
 #include "drawing/view.h"
 #include "support/temp_dir.h"
-#include "support/tile_file.h"
+#include "support/tile_files.h"
 
 namespace {
 

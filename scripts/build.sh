@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Configures and builds the release tree in build/ (or $BUILD_DIR).
+# Configures and builds the release tree in build/ (or $BUILD_DIR) with the "release" preset of
+# CMakePresets.json, which also holds the sanitizer ("asan") and fuzzer ("fuzz") builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${BUILD_DIR:-build}
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+cmake --preset release -B "$build" "$@" >/dev/null
 cmake --build "$build" --parallel "$(nproc)"

@@ -6,10 +6,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
-build=build-fuzz
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DTESSAVIEW_FUZZ=ON -DTESSAVIEW_GUI=OFF -DTESSAVIEW_TESTS=OFF -DTESSAVIEW_BENCH=OFF >/dev/null
-cmake --build "$build" --target bmp_reader_fuzz --parallel "$(nproc)"
+build=build-fuzz  # the "fuzz" preset's tree
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz --parallel "$(nproc)"
 mkdir -p "$build/corpus" "$build/findings"
 for seed in fuzz/corpus/*; do
   [ -e "$build/corpus/${seed##*/}" ] || cp "$seed" "$build/corpus/"

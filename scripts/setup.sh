@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev          # libFuzzer with AddressSanitizer and UBSan
+  clang-format                      # the formatting check of scripts/test.sh
   fonts-dejavu-core                 # a sans-serif face for the windows, also headless
   fonts-liberation2                 # the face that stands in for "MS Sans Serif" at its metrics
   qt6-translations-l10n             # Qt's own dialogs in the desktop's language

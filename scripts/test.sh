@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: a one-minute run of the BMP
-# reader's fuzzer, then the unit and widget tests (headless).
+# Installs what is missing, checks the formatting, builds everything and runs every test: a
+# one-minute run of the BMP reader's fuzzer, then the unit and widget tests (headless), once in
+# the release build and once more in the sanitizer build, where any AddressSanitizer,
+# LeakSanitizer or UBSan report fails the test that made it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+scripts/check-format.sh
 scripts/build.sh
 scripts/fuzz.sh 60
-export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+ctest --preset release --parallel "$(nproc)"
+cmake --preset asan >/dev/null
+cmake --build --preset asan --parallel "$(nproc)"
+ctest --preset asan --parallel "$(nproc)"

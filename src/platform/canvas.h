@@ -40,7 +40,7 @@ class Canvas {
     Bitmap& target_;
     int64_t originX_;
     int64_t originY_;
-    Rect bounds_;  // the target's pixels
+    Rect bounds_;                // the target's pixels
     uint32_t brush_ = 0xFFFFFF;  // the platform's default brush is white
 };
 

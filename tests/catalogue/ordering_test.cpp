@@ -10,16 +10,12 @@
 #include "catalogue/tile_number.h"
 #include "platform/errors.h"
 #include "support/literal_order.h"
+#include "support/tile_paths.h"
 
 namespace tv {
 namespace {
 
-// Paths whose tile numbers are the given texts: "t1" + text + ".bmp".
-TileList Paths(const std::vector<std::string>& numbers) {
-    TileList files;
-    for (const auto& n : numbers) files.push_back("/map/t1" + n + ".bmp");
-    return files;
-}
+using test::TilePaths;
 
 struct Outcome {
     TileList files;
@@ -52,15 +48,15 @@ TEST(OrderTiles, KeepsTheQuirksOfItsPasses) {
         {{"3", "03", "1", "2", "9"}, {"1", "2", "3", "03", "9"}},  // equal numbers keep their order
     };
     for (const auto& c : cases) {
-        TileList files = Paths(c.in);
+        TileList files = TilePaths(c.in);
         OrderTiles(files, [](int) {});
-        EXPECT_EQ(files, Paths(c.out)) << c.in.size() << " entries from " << c.in[0];
+        EXPECT_EQ(files, TilePaths(c.out)) << c.in.size() << " entries from " << c.in[0];
     }
 }
 
 TEST(OrderTiles, ReportsAValueAfterEachPass) {
     std::vector<int> values;
-    TileList files = Paths(std::vector<std::string>(200, "1"));
+    TileList files = TilePaths(std::vector<std::string>(200, "1"));
     OrderTiles(files, [&values](int percent) { values.push_back(percent); });
     ASSERT_EQ(values.size(), 197u);  // a = 199 down to 3
     EXPECT_EQ(values.front(), 0);    // 199 / 2 = 99.5, to even: 100
@@ -71,7 +67,7 @@ TEST(OrderTiles, ReportsAValueAfterEachPass) {
 
 TEST(OrderTiles, StopsAtANameThatDoesNotConvert) {
     // The first pass has carried 5 past 3 when it meets "_x"; nothing is reported.
-    TileList files = Paths({"5", "3", "_x", "1", "0"});
+    TileList files = TilePaths({"5", "3", "_x", "1", "0"});
     std::vector<int> values;
     try {
         OrderTiles(files, [&values](int percent) { values.push_back(percent); });
@@ -79,7 +75,7 @@ TEST(OrderTiles, StopsAtANameThatDoesNotConvert) {
     } catch (const EConvertError& error) {
         EXPECT_STREQ(error.what(), "'_x' is not a valid integer value");
     }
-    EXPECT_EQ(files, Paths({"3", "5", "_x", "1", "0"}));
+    EXPECT_EQ(files, TilePaths({"3", "5", "_x", "1", "0"}));
     EXPECT_TRUE(values.empty());
 }
 

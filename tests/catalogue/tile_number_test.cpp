@@ -7,7 +7,7 @@
 namespace tv {
 namespace {
 
-TEST(ExtractTileNumber, FollowsTheThreeSteps) {
+TEST(ExtractTileNumber, TakesTheNameAfterItsFirstDigitUpToTheNextDot) {
     const struct {
         const char* path;
         const char* text;

@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -16,18 +14,14 @@
 #include "platform/errors.h"
 #include "support/file_size_limit.h"
 #include "support/literal_walk.h"
+#include "support/read_file.h"
 #include "support/temp_dir.h"
-#include "support/tile_file.h"
+#include "support/tile_files.h"
 
 namespace tv {
 namespace {
 
 using Names = std::vector<std::string>;
-
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 Names Entries(const std::filesystem::path& dir) {
     Names names;
@@ -123,7 +117,7 @@ TEST(PanoramaExport, WritesA32BitBmpWithTheGridsSize) {
                             Tile(dir, "t1200.bmp", 64, 32, 0x0000FF)};
     const std::string out = dir.Dir() + "map.bmp";
     Export(files, InferColCount(files), out);
-    const std::string bytes = ReadText(out);
+    const std::string bytes = test::ReadText(out);
     const auto u16 = [&bytes](size_t at) {
         return static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8;
     };
@@ -218,7 +212,7 @@ TEST(PanoramaExport, AFailureLeavesTheTargetAsItWas) {
         } catch (const Error& error) {
             EXPECT_EQ(error.what(), c.message);
         }
-        EXPECT_EQ(ReadText(target), "the old picture") << c.message;
+        EXPECT_EQ(test::ReadText(target), "the old picture") << c.message;
         EXPECT_EQ(Entries(dir.Path() / "out"), Names{"map.bmp"}) << c.message;
     }
 }

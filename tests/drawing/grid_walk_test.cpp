@@ -15,7 +15,7 @@
 #include "platform/errors.h"
 #include "support/literal_walk.h"
 #include "support/temp_dir.h"
-#include "support/tile_file.h"
+#include "support/tile_files.h"
 
 namespace tv {
 namespace {

@@ -11,7 +11,7 @@
 #include "catalogue/grid_shape.h"
 #include "platform/errors.h"
 #include "support/temp_dir.h"
-#include "support/tile_file.h"
+#include "support/tile_files.h"
 
 namespace tv {
 namespace {

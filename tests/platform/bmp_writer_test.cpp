@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "platform/errors.h"
 #include "support/bytes.h"
 #include "support/file_size_limit.h"
+#include "support/read_file.h"
 #include "support/temp_dir.h"
 
 namespace tv {
@@ -25,16 +25,8 @@ using Names = std::vector<std::string>;
 
 using test::PutU16;
 using test::PutU32;
-
-Bytes ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::string ReadText(const std::string& path) {
-    const Bytes bytes = ReadAll(path);
-    return std::string(bytes.begin(), bytes.end());
-}
+using test::ReadBytes;
+using test::ReadText;
 
 Names Entries(const std::filesystem::path& dir) {
     Names names;
@@ -100,7 +92,7 @@ TEST(BmpWriter, WritesTheHeadersAndBottomUpRowsFieldByField) {
         expected.push_back(b);  // the bottom row first: blue, green, red, 0
     for (const uint8_t b : {0x03, 0x02, 0x01, 0, 0x06, 0x05, 0x04, 0, 0x09, 0x08, 0x07, 0})
         expected.push_back(b);  // then the top row
-    EXPECT_EQ(ReadAll(path), expected);
+    EXPECT_EQ(ReadBytes(path), expected);
     EXPECT_EQ(Entries(dir.Path()), Names{"out.bmp"});
 }
 
@@ -260,9 +252,9 @@ TEST(BmpWriter, ReplacesTheFileALinkLeadsToAndKeepsItsPermissions) {
         WriteBmp(dir.Dir() + name, Pattern(2, 1));
         EXPECT_TRUE(std::filesystem::is_symlink(dir.Path() / name)) << name;
     }
-    EXPECT_EQ(ReadAll(real), ReadAll(dir.Dir() + "relative.bmp"));
-    EXPECT_EQ(ReadAll(real).size(), 54u + 8u);
-    EXPECT_EQ(ReadAll(dir.Dir() + "maps/new.bmp").size(), 54u + 8u);
+    EXPECT_EQ(ReadBytes(real), ReadBytes(dir.Dir() + "relative.bmp"));
+    EXPECT_EQ(ReadBytes(real).size(), 54u + 8u);
+    EXPECT_EQ(ReadBytes(dir.Dir() + "maps/new.bmp").size(), 54u + 8u);
     struct stat status {};
     ASSERT_EQ(stat(real.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, 0640u);

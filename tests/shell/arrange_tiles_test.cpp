@@ -12,23 +12,26 @@
 #include <filesystem>
 #include <string>
 
-#include "catalogue/ordering.h"
+#include "catalogue/tile_list.h"
 #include "modal_driver.h"
 #include "qt_printers.h"
 #include "shell_lookup.h"
+#include "support/qt_string.h"
 #include "support/readdir_fault.h"
 #include "support/temp_dir.h"
+#include "support/tile_files.h"
 #include "tform1.h"
 
 namespace {
+
+using tv::test::Q;
 
 // t101.bmp to t124.bmp: tiles 1 to 24 (the first digit only starts the number) of a grid 10
 // cells wide, found in name order, so the ordering keeps them and reports progress.
 constexpr int kTiles = 24;
 
 void WriteTiles(const tv::test::TempDir& dir) {
-    for (int n = 1; n <= kTiles; ++n)
-        dir.Write("t1" + std::string(n < 10 ? "0" : "") + std::to_string(n) + ".bmp");
+    for (int n = 1; n <= kTiles; ++n) tv::test::WriteTile(dir.Dir(), n, 2);
 }
 
 // The user's-side record of an arrangement: the progress window coming and going, the bar's
@@ -59,22 +62,16 @@ class EffectLog : public QObject {
     QWidget& progress_;
 };
 
-// The bar's values for the ordering of count entries, each change once.
-QStringList BarValues(int count, int from) {
-    QStringList values;
-    int shown = from;
-    for (int a = count - 1; a >= 3; --a) {
-        const int value = tv::OrderingProgress(a, static_cast<size_t>(count));
-        if (value != shown) values << QString("bar %1").arg(value);
-        shown = value;
-    }
-    return values;
-}
+// The bar while the 24 tiles are ordered: after each pass a = 23 down to 3 the ordering reports
+// 100 - a / 0.24, rounded half to even (23 / 0.24 = 95.8 shows 4; 21 / 0.24 = 87.5 shows 12).
+const QStringList kBarMoving = {"bar 4",  "bar 8",  "bar 12", "bar 17", "bar 21", "bar 25",
+                                "bar 29", "bar 33", "bar 38", "bar 42", "bar 46", "bar 50",
+                                "bar 54", "bar 58", "bar 62", "bar 67", "bar 71", "bar 75",
+                                "bar 79", "bar 83", "bar 88"};
 
 void Open(TForm1& form, ModalDriver& driver, const std::string& path) {
-    driver.Then<QFileDialog>([path](QFileDialog& dialog) {
-        TypeFileNameAndEnter(dialog, QString::fromStdString(path));
-    });
+    driver.Then<QFileDialog>(
+        [path](QFileDialog& dialog) { TypeFileNameAndEnter(dialog, Q(path)); });
     Choose(form, "NFOpen");
 }
 
@@ -99,8 +96,8 @@ TEST(ArrangeTiles, OpeningAMapScansItThenArrangesItWithTheBarMoving) {
     ModalDriver driver;
     Open(form, driver, dir.Dir() + "t105.bmp");
 
-    EXPECT_EQ(log.entries, BarValues(kTiles, 0) + QStringList{"progress hidden"} + kViewCommands);
-    EXPECT_EQ(Caption(form, "LPathOpen"), QString::fromStdString(dir.Dir()));
+    EXPECT_EQ(log.entries, kBarMoving + QStringList{"progress hidden"} + kViewCommands);
+    EXPECT_EQ(Caption(form, "LPathOpen"), Q(dir.Dir()));
     EXPECT_EQ(Caption(form, "LFileName"), "t105.bmp");
     EXPECT_EQ(Caption(form, "LNumber"), "05");
     EXPECT_EQ(form.State().FileCount(), kTiles);
@@ -119,8 +116,7 @@ TEST(ArrangeTiles, CancellingArrangesTheLoadedListAgain) {
 
     EffectLog log(form);
     Cancel(form, driver);
-    const int lastShown = tv::OrderingProgress(3, kTiles);
-    EXPECT_EQ(log.entries, QStringList{"progress shown"} + BarValues(kTiles, lastShown) +
+    EXPECT_EQ(log.entries, QStringList{"progress shown"} + kBarMoving +
                                QStringList{"progress hidden"} + kViewCommands);
     EXPECT_EQ(form.State().Files, arranged);
     EXPECT_EQ(form.State().ColCount, 10);
@@ -198,9 +194,8 @@ TEST(ArrangeTiles, ANameThatDoesNotConvertIsShownAndTheProgramGoesOn) {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     ModalDriver driver;
     driver
-        .Then<QFileDialog>([&](QFileDialog& dialog) {
-            TypeFileNameAndEnter(dialog, QString::fromStdString(dir.Dir() + "t101.bmp"));
-        })
+        .Then<QFileDialog>(
+            [&](QFileDialog& dialog) { TypeFileNameAndEnter(dialog, Q(dir.Dir() + "t101.bmp")); })
         .Then<QMessageBox>([&](QMessageBox& box) {
             title = box.windowTitle();
             text = box.text();

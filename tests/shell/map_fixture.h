@@ -10,7 +10,7 @@
 #include "platform/bitmap.h"
 #include "shell_lookup.h"
 #include "support/temp_dir.h"
-#include "support/tile_file.h"
+#include "support/tile_files.h"
 #include "tform1.h"
 
 namespace test_map {

@@ -26,15 +26,13 @@
 #include "qt_printers.h"
 #include "support/bytes.h"
 #include "support/bytes_read.h"
+#include "support/qt_string.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 using tv::OpenPictureDialog;
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
+using tv::test::Q;
 
 // Records the dialog's events with whether the dialog was still on screen at each.
 class EventLog : public QObject {

@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <string>
 
@@ -20,6 +19,7 @@
 #include "qt_printers.h"
 #include "shell_lookup.h"
 #include "support/literal_walk.h"
+#include "support/read_file.h"
 #include "support/temp_dir.h"
 #include "tform1.h"
 
@@ -27,11 +27,6 @@ namespace {
 
 using tv::Bitmap;
 using namespace test_map;
-
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // The picture a cell-by-cell walk in export placement paints on a new white bitmap.
 Bitmap LiteralPicture(const tv::TileList& files, int32_t colCount) {
@@ -130,18 +125,18 @@ TEST(SaveAs, ReplacesAnExistingFileWithoutAskingAndDoesNothingWhenCancelled) {
     ModalDriver driver;
 
     Choose(form, "NFSaveAs");  // before a map is loaded, Save As does nothing: no dialog
-    EXPECT_EQ(ReadText(target), "the old picture");
+    EXPECT_EQ(tv::test::ReadText(target), "the old picture");
 
     Open(form, driver, dir.Dir() + "t1002.bmp");
     ProgressLog log(form);
     driver.Then<QFileDialog>([](QFileDialog& dialog) { PressKey(dialog, Qt::Key_Escape); });
     Choose(form, "NFSaveAs");
-    EXPECT_EQ(ReadText(target), "the old picture");
+    EXPECT_EQ(tv::test::ReadText(target), "the old picture");
     EXPECT_TRUE(log.entries.isEmpty());
 
     TypeSaveName(driver, target);  // no question: a question would be an unexpected window
     Choose(form, "NFSaveAs");
-    EXPECT_EQ(ReadText(target).substr(0, 2), "BM");
+    EXPECT_EQ(tv::test::ReadText(target).substr(0, 2), "BM");
     EXPECT_TRUE(driver.Done());
     EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(',').toStdString();
 }
@@ -168,7 +163,7 @@ TEST(SaveAs, AFailureIsShownAndLeavesTheOldFile) {
     EXPECT_EQ(text, QString::fromStdString("Cannot open file \"" + files.back() +
                                            "\". No such file or directory."));
     EXPECT_EQ(log.entries, (QStringList{"shown", "hidden"}));
-    EXPECT_EQ(ReadText(target), "the old picture");
+    EXPECT_EQ(tv::test::ReadText(target), "the old picture");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out.Path()),
                             std::filesystem::directory_iterator()),
               1);  // no temporary file left beside it

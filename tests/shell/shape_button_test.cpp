@@ -24,9 +24,9 @@ QPixmap Picture(const QColor& colour) {
 
 // The button as the About window has it: 52 x 52, the pictures in its middle, so the up
 // picture's square covers 10..41 and the pressed picture's 11..42.
-class Fixture : public testing::Test {
+class ShapeButton : public testing::Test {
   protected:
-    Fixture() : button(&parent) {
+    ShapeButton() : button(&parent) {
         parent.resize(60, 60);
         QPalette colours = parent.palette();
         colours.setColor(QPalette::Window, kBehind);
@@ -43,7 +43,7 @@ class Fixture : public testing::Test {
     tv::ShapeButton button;
 };
 
-TEST_F(Fixture, TakesTheMouseOnlyOnOpaquePixels) {
+TEST_F(ShapeButton, TakesTheMouseOnlyOnOpaquePixels) {
     struct Case {
         QPoint at;
         bool inShape;
@@ -64,7 +64,7 @@ TEST_F(Fixture, TakesTheMouseOnlyOnOpaquePixels) {
     }
 }
 
-TEST_F(Fixture, ShowsTheDownPictureShiftedWhilePressed) {
+TEST_F(ShapeButton, ShowsTheDownPictureShiftedWhilePressed) {
     EXPECT_EQ(Seen(10, 10), QColor(Qt::red));
     EXPECT_EQ(Seen(9, 9), kBehind);  // the key colour is not drawn
     QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(26, 26));

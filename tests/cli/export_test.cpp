@@ -3,15 +3,15 @@
 
 #include <sys/wait.h>
 #include <unistd.h>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <string>
 
-#include "platform/bitmap.h"
-#include "platform/bmp_writer.h"
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/read_file.h"
 #include "support/temp_dir.h"
+#include "support/tile_files.h"
 
 namespace tv {
 namespace {
@@ -27,12 +27,6 @@ std::string Quote(const std::string& arg) {
     return quoted + "'";
 }
 
-std::string ReadAll(const std::string& path) {
-    std::stringstream text;
-    text << std::ifstream(path).rdbuf();
-    return text.str();
-}
-
 Result Export(const std::vector<std::string>& args) {
     const test::TempDir capture;
     std::string command = TESSAVIEW_EXPORT;
@@ -42,31 +36,25 @@ Result Export(const std::vector<std::string>& args) {
     }
     const std::string out = capture.Dir() + "out", err = capture.Dir() + "err";
     const int status = std::system((command + " >" + out + " 2>" + err).c_str());
-    return {WEXITSTATUS(status), ReadAll(out), ReadAll(err)};
+    return {WEXITSTATUS(status), test::ReadText(out), test::ReadText(err)};
 }
 
-// A map ten cells wide whose rows hold tiles 3 to 8, 13 to 18 and 23 to 28: real 64 x 32
-// tiles with zero-padded names, as an unpacked module has them.
-void WriteMap(const test::TempDir& dir, const std::string& sub) {
-    std::filesystem::create_directories(dir.Path() / sub);
+// A map ten cells wide whose rows hold tiles 3 to 8, 13 to 18 and 23 to 28, with zero-padded
+// names (t1003.bmp).
+void WriteMap(const std::string& directory) {
     for (int row = 0; row < 3; ++row)
-        for (int col = 3; col <= 8; ++col) {
-            char name[32];
-            std::snprintf(name, sizeof name, "t1%03d.bmp", row * 10 + col);
-            WriteBmp(dir.Dir() + sub + name,
-                     Bitmap(64, 32, 0x00336699u * static_cast<uint32_t>(col)));
-        }
+        for (int col = 3; col <= 8; ++col) test::WriteTile(directory, row * 10 + col, 3);
 }
 
-TEST(ExportInfo, PrintsTheGridOfADirectory) {
+TEST(TessaviewExport, PrintsTheGridOfADirectory) {
     test::TempDir dir;
-    WriteMap(dir, "Town Map/");
+    WriteMap(dir.Dir() + "Town Map/");
     const Result run = Export({"--info", dir.Dir() + "Town Map/t1003.bmp"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "tiles: 18\ncolumns: 10\nrows: 2\nsize: 640x384\n");
 }
 
-TEST(ExportInfo, ListsTheOrderedTilesAndScansForATypedName) {
+TEST(TessaviewExport, ListsTheOrderedTilesAndScansForATypedName) {
     test::TempDir dir;
     // In name order the numbers are 13, 3, 11, 4 and 24.
     for (const char* name : {"a113.bmp", "b13.bmp", "c111.bmp", "d14.bmp", "e124.bmp"})
@@ -78,7 +66,7 @@ TEST(ExportInfo, ListsTheOrderedTilesAndScansForATypedName) {
                            "a113.bmp\n" + dir.Dir() + "e124.bmp\n");
 }
 
-TEST(ExportInfo, ReportsErrorsOnStandardError) {
+TEST(TessaviewExport, ReportsErrorsOnStandardError) {
     test::TempDir empty, broken;
     const std::string file = broken.Write("notes.txt");
     broken.Write("t11.bmp");
@@ -105,7 +93,7 @@ TEST(ExportInfo, ReportsErrorsOnStandardError) {
     }
 }
 
-TEST(ExportInfo, ReportsADirectoryItMayNotRead) {
+TEST(TessaviewExport, ReportsADirectoryItMayNotRead) {
     if (geteuid() == 0) GTEST_SKIP() << "root may read every directory";
     test::TempDir dir;
     dir.Write("locked/t11.bmp");
@@ -116,8 +104,10 @@ TEST(ExportInfo, ReportsADirectoryItMayNotRead) {
     EXPECT_EQ(run.err, "Cannot open directory \"" + dir.Dir() + "locked/\". Permission denied.\n");
 }
 
-TEST(ExportInfo, AnswersHelpAndVersionAndRefusesBadArguments) {
-    EXPECT_EQ(Export({"--version"}).out, "tessaview-export 1.2.0.0\n");
+TEST(TessaviewExport, AnswersHelpAndVersionAndRefusesBadArguments) {
+    const Result version = Export({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "tessaview-export 1.2.0.0\n");
     const Result help = Export({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("Usage: tessaview-export --info"), std::string::npos);

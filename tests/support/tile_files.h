@@ -1,8 +1,11 @@
-// Tile files for tests: a Bitmap written as a plain 24-bit BMP, the form tiles come in. Quicker
-// than the product's writer, which makes every file safe on disk before it is renamed.
+// Tile files for tests: a Bitmap written as a plain 24-bit BMP, the form tiles come in, and tiles
+// named and sized as an unpacked module has them. Quicker than the product's writer, which makes
+// every file safe on disk before it is renamed.
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -20,9 +23,9 @@ inline void WriteTile(const std::string& path, const Bitmap& picture) {
     PutU32(file, 54);               // bfOffBits
     PutU32(file, 40);               // biSize
     PutU32(file, static_cast<uint32_t>(picture.Width()));
-    PutU32(file, static_cast<uint32_t>(picture.Height()));  // bottom-up
-    PutU16(file, 1);                                        // biPlanes
-    PutU16(file, 24);                                       // biBitCount
+    PutU32(file, static_cast<uint32_t>(picture.Height()));    // bottom-up
+    PutU16(file, 1);                                          // biPlanes
+    PutU16(file, 24);                                         // biBitCount
     for (int field = 0; field < 6; ++field) PutU32(file, 0);  // BI_RGB, sizes, resolution, colours
     for (int y = picture.Height() - 1; y >= 0; --y) {
         const size_t rowStart = file.size();
@@ -34,7 +37,20 @@ inline void WriteTile(const std::string& path, const Bitmap& picture) {
         file.resize(rowStart + stride, 0);
     }
     std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+        .write(reinterpret_cast<const char*>(file.data()),
+               static_cast<std::streamsize>(file.size()));
+}
+
+// Writes tile `number` into directory (which ends in a separator, and is created if missing) as
+// "t1" and the number zero-padded to `digits` (tile 3 at 3 digits: t1003.bmp): a real 64 x 32
+// picture of one colour, different from its neighbours'. Returns its path.
+inline std::string WriteTile(const std::string& directory, int number, int digits) {
+    char name[32];
+    std::snprintf(name, sizeof name, "t1%0*d.bmp", digits, number);
+    std::filesystem::create_directories(directory);
+    WriteTile(directory + name,
+              Bitmap(64, 32, (0x336699u * static_cast<uint32_t>(number)) & 0xFFFFFFu));
+    return directory + name;
 }
 
 }  // namespace tv::test
