@@ -13,6 +13,7 @@ packages=(
   fonts-liberation2                 # the face that stands in for "MS Sans Serif" at its metrics
   qt6-translations-l10n             # Qt's own dialogs in the desktop's language
   xvfb xauth                        # a display for starting the program on a bare machine
+  bsdutils                          # script(1): the command-line test gives the tool a terminal
   dpkg-dev file desktop-file-utils  # building the .deb (cpack, dpkg-shlibdeps) and checking it
 )
 

@@ -27,9 +27,11 @@ std::string Quote(const std::string& arg) {
     return quoted + "'";
 }
 
-Result Export(const std::vector<std::string>& args) {
+// Runs the program with args, in directory when one is given.
+Result Export(const std::vector<std::string>& args, const std::string& directory = {}) {
     const test::TempDir capture;
-    std::string command = TESSAVIEW_EXPORT;
+    std::string command = directory.empty() ? "" : "cd " + Quote(directory) + " && ";
+    command += TESSAVIEW_EXPORT;
     for (const auto& arg : args) {
         command += ' ';
         command += Quote(arg);
@@ -108,15 +110,100 @@ TEST(TessaviewExport, AnswersHelpAndVersionAndRefusesBadArguments) {
     const Result version = Export({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "tessaview-export 1.2.0.0\n");
-    const Result help = Export({"--help"});
-    EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("Usage: tessaview-export --info"), std::string::npos);
-    for (const auto& args :
-         std::vector<std::vector<std::string>>{{}, {"--info"}, {"--bogus", "x.bmp"}}) {
-        const Result run = Export(args);
-        EXPECT_EQ(run.status, 1);
-        EXPECT_NE(run.err.find("Usage:"), std::string::npos);
+    // --help wherever it stands, and it tells both ways of running.
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"--help"}, {"a.bmp", "--help"}, {"--info", "a.bmp", "--help", "--bogus"}}) {
+        const Result help = Export(args);
+        EXPECT_EQ(help.status, 0) << args.size();
+        EXPECT_NE(help.out.find("Usage: tessaview-export [--quiet] TILE OUT.bmp"),
+                  std::string::npos);
+        EXPECT_NE(help.out.find("tessaview-export --info [--list] TILE"), std::string::npos);
     }
+    const struct {
+        std::vector<std::string> args;
+        std::string error;
+    } cases[] = {
+        {{}, "No tile file given."},
+        {{"--info"}, "--info takes one tile file."},
+        {{"--info", "a.bmp", "b.bmp"}, "--info takes one tile file."},
+        {{"--bogus", "x.bmp"}, "Unknown option \"--bogus\""},
+        {{"a.bmp", "a.bmp", "b.bmp"}, "No picture file given for \"b.bmp\""},
+        {{"--list", "a.bmp", "b.bmp"}, "--list goes with --info."},
+    };
+    for (const auto& c : cases) {
+        const Result run = Export(c.args);
+        EXPECT_EQ(run.status, 1) << c.error;
+        EXPECT_EQ(run.err.substr(0, run.err.find('\n')), "tessaview-export: " + c.error);
+        EXPECT_NE(run.err.find("Usage:"), std::string::npos) << c.error;
+    }
+}
+
+TEST(TessaviewExport, ExportsEachMapAndGoesOnAfterOneThatFails) {
+    test::TempDir dir;
+    WriteMap(dir.Dir() + "Tarant/Town Map/");
+    WriteMap(dir.Dir() + "Shrouded Hills/Town Map/");
+    WriteMap(dir.Dir() + "Broken/Town Map/");
+    dir.Write("Broken/Town Map/t1013.bmp", "not a bitmap");
+    const std::string kept = dir.Write("out/broken.bmp", "the old picture");
+    const Result run =
+        Export({dir.Dir() + "Tarant/Town Map/t1003.bmp", dir.Dir() + "out/tarant.bmp",
+                dir.Dir() + "Broken/Town Map/t1003.bmp", kept,
+                dir.Dir() + "Shrouded Hills/Town Map/t1010.bmp", dir.Dir() + "out/hills.bmp"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "Stream read error.\n");  // no progress: standard error is no terminal
+    EXPECT_EQ(test::ReadText(kept), "the old picture");
+    for (const char* name : {"tarant.bmp", "hills.bmp"}) {
+        const std::string picture = test::ReadText(dir.Dir() + "out/" + name);
+        // 640 x 384 at 32 bits, after the 54 bytes of headers.
+        EXPECT_EQ(picture.size(), 54u + 640 * 384 * 4) << name;
+        EXPECT_EQ(picture.substr(0, 2), "BM") << name;
+    }
+    EXPECT_EQ(test::ReadText(dir.Dir() + "out/tarant.bmp"),
+              test::ReadText(dir.Dir() + "out/hills.bmp"));
+
+    const Result good =
+        Export({"--quiet", dir.Dir() + "Tarant/Town Map/t1003.bmp", dir.Dir() + "out/again.bmp"});
+    EXPECT_EQ(good.status, 0) << good.err;
+    EXPECT_EQ(good.err, "");
+}
+
+TEST(TessaviewExport, ShowsProgressOnATerminalUnlessQuiet) {
+    test::TempDir dir;
+    WriteMap(dir.Dir() + "Town Map/");
+    // script(1) runs the command with a terminal for its output.
+    const auto onTerminal = [&dir](const std::string& options) {
+        const std::string command = std::string(TESSAVIEW_EXPORT) + " " + options + " " +
+                                    Quote(dir.Dir() + "Town Map/t1003.bmp") + " " +
+                                    Quote(dir.Dir() + "map.bmp");
+        const std::string log = dir.Dir() + "terminal";
+        const int status =
+            std::system(("script -qec " + Quote(command) + " /dev/null >" + log + " 2>&1").c_str());
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        return test::ReadText(log);
+    };
+    const std::string shown = onTerminal("");
+    // Entry 2 of 18 is the first drawn: 2 / (18 / 100) is 11.
+    const std::string first = dir.Dir() + "map.bmp: 11%";
+    EXPECT_EQ(shown.substr(0, shown.find('%') + 1), '\r' + first) << shown;
+    EXPECT_NE(shown.find("map.bmp: 100%"), std::string::npos) << shown;
+    EXPECT_EQ(onTerminal("--quiet"), "");
+}
+
+// Names are taken as the system takes them: after "--", a name may start with a dash, and ".."
+// after a symbolic link leads to the link target's parent, not back to where the link is.
+TEST(TessaviewExport, TakesNamesAsTheSystemDoes) {
+    test::TempDir dir;
+    WriteMap(dir.Dir() + "maps/Town Map/");
+    std::filesystem::create_directories(dir.Path() / "elsewhere");
+    std::filesystem::create_directory_symlink(dir.Path() / "maps/Town Map",
+                                              dir.Path() / "elsewhere/link");
+    const Result run =
+        Export({"--", dir.Dir() + "elsewhere/link/../Town Map/t1003.bmp", "-map.bmp"}, dir.Dir());
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(test::ReadText(dir.Dir() + "-map.bmp").size(), 54u + 640 * 384 * 4);
+    const Result info = Export({"--info", "elsewhere/link/../Town Map/t1003.bmp"}, dir.Dir());
+    EXPECT_EQ(info.out, "tiles: 18\ncolumns: 10\nrows: 2\nsize: 640x384\n") << info.err;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <cstdlib>
 #include <filesystem>
 #include <iterator>
 #include <string>
@@ -112,6 +113,25 @@ TEST(SaveAs, WritesTheWholeMapWithTheBarMovingAndLeavesTheViewAsItWas) {
     Choose(form, "NCentr");
     EXPECT_TRUE(SamePixels(Shown(form), centred));
     EXPECT_TRUE(driver.Done());
+    EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(',').toStdString();
+}
+
+TEST(SaveAs, WritesTheSameBytesAsTheCommandLine) {
+    const tv::test::TempDir dir;
+    WriteMap(dir);
+    const tv::test::TempDir out;
+    TForm1 form;
+    form.show();
+    ModalDriver driver;
+    Open(form, driver, dir.Dir() + "t1100.bmp");
+    TypeSaveName(driver, out.Dir() + "window.bmp");
+    Choose(form, "NFSaveAs");
+    const std::string command = std::string(TESSAVIEW_EXPORT) + " '" + dir.Dir() + "t1100.bmp' '" +
+                                out.Dir() + "command.bmp'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string saved = tv::test::ReadText(out.Dir() + "window.bmp");
+    EXPECT_EQ(saved.size(), 54u + kColumns * 64 * (kRows + 10) * 32 * 4);
+    EXPECT_TRUE(saved == tv::test::ReadText(out.Dir() + "command.bmp"));
     EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(',').toStdString();
 }
 
