@@ -1,4 +1,7 @@
 // Tessaview: starts the application, creates its windows and runs until the main window closes.
+// Usage: tessaview [TILE]
+#include <QTimer>
+
 #include "platform/widgets/application.h"
 #include "program_info.h"
 #include "tform1.h"
@@ -8,5 +11,10 @@ int main(int argc, char** argv) {
     SetUpApplication();
     TForm1 Form1;
     Form1.show();
+    // A tile file named on the command line (the desktop's "Open with") opens its map as soon as
+    // the window is up.
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 1)
+        QTimer::singleShot(0, &Form1, [&Form1, tile = arguments[1]] { Form1.OpenTile(tile); });
     return tv::Application::exec();
 }

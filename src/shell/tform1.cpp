@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <exception>
+#include <filesystem>
 #include <utility>
 
 #include "catalogue/grid_shape.h"
@@ -117,7 +118,7 @@ void TForm1::ConnectCommands() {
     };
     for (const auto& [item, command] : commands) {
         connect(item, &QAction::triggered, this, [this, command = command] {
-            tv::Application::Guard([&] { RunCommand(command); });
+            tv::Application::Guard([&] { RunCommand([&] { (this->*command)(); }); });
         });
     }
     tv::ConnectGuarded(ui.centralwidget, &tv::Surface::Exposed, this, &TForm1::FormPaint);
@@ -125,14 +126,24 @@ void TForm1::ConnectCommands() {
     tv::ConnectGuarded(DPict, &tv::OpenPictureDialog::Closed, this, &TForm1::DPictClose);
 }
 
-void TForm1::RunCommand(void (TForm1::*command)()) {
+template <typename Command>
+void TForm1::RunCommand(Command command) {
     if (commandDepth_ == 0) lastFailure_.clear();
     ++commandDepth_;
     struct Done {
         int& depth;
         ~Done() { --depth; }
     } done{commandDepth_};
-    (this->*command)();
+    command();
+}
+
+void TForm1::OpenTile(const QString& path) {
+    // As the open dialog does: the scan's error is shown, and the list is arranged all the same.
+    RunCommand([&] {
+        tv::Application::Guard(
+            [&] { Scan(std::filesystem::absolute(path.toStdString()).string()); });
+        ArrangeTiles();
+    });
 }
 
 void TForm1::Walk() {
@@ -271,10 +282,15 @@ void TForm1::NHelpClick() {
 }
 
 void TForm1::DPictCanClose(bool&) {
-    // The dialog always closes. A scan that finds no tiles keeps the list already loaded, and so
-    // does a directory that cannot be opened (a name typed into a missing one); a listing that
-    // breaks off is an error, shown with the list kept.
-    tv::TileScan scan = tv::ScanTiles(tv::DialogText(DPict->FileName().toStdString()));
+    // The dialog always closes.
+    Scan(DPict->FileName().toStdString());
+}
+
+void TForm1::Scan(const std::string& path) {
+    // A scan that finds no tiles keeps the list already loaded, and so does a directory that
+    // cannot be opened (a name typed into a missing one); a listing that breaks off is an error,
+    // shown with the list kept.
+    tv::TileScan scan = tv::ScanTiles(tv::DialogText(path));
     ui.LNumber->setText(FromStd(scan.number));
     ui.LFileName->setText(FromStd(scan.fileName));
     ui.LPathOpen->setText(FromStd(scan.directory));

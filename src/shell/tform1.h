@@ -28,6 +28,11 @@ class TForm1 : public QMainWindow {
 
     const MapState& State() const { return state_; }
 
+    // Opens the map of the tile file at path, as if it had been chosen in the open dialog: for a
+    // file handed to the program as it starts (the desktop's "Open with"). A relative path is
+    // taken from the current directory.
+    void OpenTile(const QString& path);
+
     void setVisible(bool visible) override;
 
   protected:
@@ -35,8 +40,11 @@ class TForm1 : public QMainWindow {
 
   private:
     void ConnectCommands();
-    // Runs a menu item's command; one the user chooses shows every error of its walks afresh.
-    void RunCommand(void (TForm1::*command)());
+    // Runs a command; one the user chooses shows every error of its walks afresh.
+    template <typename Command>
+    void RunCommand(Command command);
+    // Reads the directory of the chosen tile file into the list.
+    void Scan(const std::string& path);
     // One walk in view placement onto the client area, shown at once, also when it fails.
     void Walk();
     void Scroll(int32_t& shift, int32_t delta);

@@ -65,7 +65,7 @@ done
 
 desktop="$root/usr/share/applications/tessaview.desktop"
 desktop-file-validate "$desktop" || fail "invalid desktop entry"
-for line in 'Name=Tessaview' 'Exec=tessaview' 'Icon=tessaview' 'MimeType=image/bmp;'; do
+for line in 'Name=Tessaview' 'Exec=tessaview %f' 'Icon=tessaview' 'MimeType=image/bmp;'; do
   grep -qxF "$line" "$desktop" || fail "desktop entry lacks $line"
 done
 grep -qE '^Comment=.+' "$desktop" || fail "desktop entry has no description"

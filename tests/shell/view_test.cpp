@@ -92,6 +92,19 @@ TEST(MainWindowView, OpeningShowsTheMapAndTheCommandsMoveIt) {
     EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(',').toStdString();
 }
 
+// "tessaview t1002.bmp", as the desktop's "Open with" starts it, from the tile's directory.
+TEST(MainWindowView, OpensATileHandedToTheProgram) {
+    const tv::test::TempDir dir;
+    const tv::TileList files = WriteMap(dir);
+    TForm1 form;
+    form.show();
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Path());
+    form.OpenTile("t1002.bmp");
+    std::filesystem::current_path(before);
+    EXPECT_EQ(Difference(Shown(form), WalkedOver(Erased(form), files, kColumns, 0, 0)), "");
+}
+
 TEST(MainWindowView, ArrowKeysScrollWithinTheGrid) {
     const tv::test::TempDir dir;
     const tv::TileList files = WriteMap(dir);
