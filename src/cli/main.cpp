@@ -2,6 +2,7 @@
 // tells what Tessaview reads in a tile directory.
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
@@ -180,6 +181,9 @@ int RunExport(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Past a file-size limit a write then fails, as on a full disk, and is reported with the
+    // temporary file removed, rather than ending the program with it left behind.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     if (AsksForHelp(args)) {
         std::cout << kUsage;

@@ -127,11 +127,6 @@ BmpWriter::BmpWriter(std::string path, int width, int height)
     try {
         const auto headers = Headers(width_, height_);
         WriteAt(headers.data(), headers.size(), 0);
-        // Full length from the start, so that rows no band covers read as black, not as a short
-        // file.
-        const uint64_t fileSize = kHeadersSize + kBytesPerPixel * static_cast<uint64_t>(width_) *
-                                                     static_cast<uint64_t>(height_);
-        if (ftruncate(fd_, static_cast<off_t>(fileSize)) != 0) throw EWriteError();
     } catch (...) {
         close(fd_);
         unlink(tempPath_.c_str());
@@ -166,6 +161,10 @@ void BmpWriter::WriteRows(int firstRow, const Bitmap& band) {
 }
 
 void BmpWriter::Commit() {
+    // Full length, so that rows no band covered read as black rather than as a short file.
+    const uint64_t fileSize = kHeadersSize + kBytesPerPixel * static_cast<uint64_t>(width_) *
+                                                 static_cast<uint64_t>(height_);
+    if (ftruncate(fd_, static_cast<off_t>(fileSize)) != 0) throw EWriteError();
     // A file replaced keeps its permissions, rather than those a new file gets.
     struct stat existing {};
     if (stat(target_.c_str(), &existing) == 0 && S_ISREG(existing.st_mode) &&

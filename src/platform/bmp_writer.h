@@ -31,9 +31,9 @@ class BmpWriter {
     // write, std::invalid_argument when the band does not fit the picture.
     void WriteRows(int firstRow, const Bitmap& band);
 
-    // Flushes the file to disk and renames it over the target, then flushes the directory. Throws
-    // EWriteError when the data cannot be flushed, EFCreateError naming the target when the
-    // rename fails.
+    // Brings the file to its full length, flushes it to disk and renames it over the target,
+    // then flushes the directory. Throws EWriteError when the file cannot reach its length or be
+    // flushed, EFCreateError naming the target when the rename fails.
     void Commit();
 
   private:

@@ -1,12 +1,16 @@
 // Tessaview: starts the application, creates its windows and runs until the main window closes.
 // Usage: tessaview [TILE]
 #include <QTimer>
+#include <csignal>
 
 #include "platform/widgets/application.h"
 #include "program_info.h"
 #include "tform1.h"
 
 int main(int argc, char** argv) {
+    // Past a file-size limit a write then fails, as on a full disk, and is reported with the
+    // temporary file removed, rather than ending the program with it left behind.
+    std::signal(SIGXFSZ, SIG_IGN);
     tv::Application app(argc, argv);
     SetUpApplication();
     TForm1 Form1;

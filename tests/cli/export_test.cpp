@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -27,11 +28,10 @@ std::string Quote(const std::string& arg) {
     return quoted + "'";
 }
 
-// Runs the program with args, in directory when one is given.
-Result Export(const std::vector<std::string>& args, const std::string& directory = {}) {
+// Runs the program with args, after the shell commands in before (a change of directory, say).
+Result Export(const std::vector<std::string>& args, const std::string& before = {}) {
     const test::TempDir capture;
-    std::string command = directory.empty() ? "" : "cd " + Quote(directory) + " && ";
-    command += TESSAVIEW_EXPORT;
+    std::string command = before + TESSAVIEW_EXPORT;
     for (const auto& arg : args) {
         command += ' ';
         command += Quote(arg);
@@ -168,6 +168,21 @@ TEST(TessaviewExport, ExportsEachMapAndGoesOnAfterOneThatFails) {
     EXPECT_EQ(good.err, "");
 }
 
+TEST(TessaviewExport, AnExportThatFailsHalfwayKeepsTheOldFile) {
+    test::TempDir dir;
+    WriteMap(dir.Dir() + "Town Map/");
+    const std::string target = dir.Write("out/map.bmp", "the old picture");
+    // The picture needs 983,094 bytes; the file-size limit, in blocks of 512 bytes, stops the
+    // write after 102,400 of them, as a full disk would.
+    const Result run = Export({dir.Dir() + "Town Map/t1003.bmp", target}, "ulimit -f 200 && ");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "Stream write error.\n");
+    EXPECT_EQ(test::ReadText(target), "the old picture");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path() / "out"),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
 TEST(TessaviewExport, ShowsProgressOnATerminalUnlessQuiet) {
     test::TempDir dir;
     WriteMap(dir.Dir() + "Town Map/");
@@ -199,10 +214,12 @@ TEST(TessaviewExport, TakesNamesAsTheSystemDoes) {
     std::filesystem::create_directory_symlink(dir.Path() / "maps/Town Map",
                                               dir.Path() / "elsewhere/link");
     const Result run =
-        Export({"--", dir.Dir() + "elsewhere/link/../Town Map/t1003.bmp", "-map.bmp"}, dir.Dir());
+        Export({"--", dir.Dir() + "elsewhere/link/../Town Map/t1003.bmp", "-map.bmp"},
+               "cd " + Quote(dir.Dir()) + " && ");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(test::ReadText(dir.Dir() + "-map.bmp").size(), 54u + 640 * 384 * 4);
-    const Result info = Export({"--info", "elsewhere/link/../Town Map/t1003.bmp"}, dir.Dir());
+    const Result info = Export({"--info", "elsewhere/link/../Town Map/t1003.bmp"},
+                               "cd " + Quote(dir.Dir()) + " && ");
     EXPECT_EQ(info.out, "tiles: 18\ncolumns: 10\nrows: 2\nsize: 640x384\n") << info.err;
 }
 

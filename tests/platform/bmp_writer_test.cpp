@@ -203,7 +203,8 @@ TEST(BmpWriter, AFailureLeavesTheOldTargetAndNoTemporaryFile) {
     try {
         const test::FileSizeLimit full(1000);
         BmpWriter writer(path, 65, 33);
-        ADD_FAILURE() << "a file that cannot reach its size was created";
+        writer.Commit();
+        ADD_FAILURE() << "a file that cannot reach its size was committed";
     } catch (const EWriteError& error) {
         EXPECT_STREQ(error.what(), "Stream write error");
     }

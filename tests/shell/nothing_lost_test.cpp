@@ -1,0 +1,101 @@
+// Nothing the user has is lost: tile files are only ever read, and a picture file that cannot be
+// written whole keeps what it held.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "map_fixture.h"
+#include "modal_driver.h"
+#include "qt_printers.h"
+#include "shell_lookup.h"
+#include "support/file_size_limit.h"
+#include "support/read_file.h"
+#include "support/temp_dir.h"
+#include "tform1.h"
+
+namespace {
+
+using namespace test_map;
+
+// Every entry of a directory with its bytes.
+std::map<std::string, std::string> Contents(const std::filesystem::path& directory) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : std::filesystem::directory_iterator(directory))
+        contents[entry.path().filename().string()] = tv::test::ReadText(entry.path().string());
+    return contents;
+}
+
+// The next modal window is the save dialog: types path and confirms it.
+void ExpectSaveDialog(ModalDriver& driver, const std::string& path) {
+    driver.Then<QFileDialog>([path](QFileDialog& dialog) {
+        auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        edit->setFocus();
+        edit->setText(QString::fromStdString(path));
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+}
+
+TEST(NothingLost, AReadOnlyTileDirectoryIsOnlyRead) {
+    const tv::test::TempDir dir;
+    WriteMap(dir);
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        chmod(entry.path().c_str(), 0444);
+    chmod(dir.Path().c_str(), 0555);
+    const auto before = Contents(dir.Path());
+    const tv::test::TempDir out;
+    {
+        TForm1 form;
+        form.show();
+        ModalDriver driver;
+        Open(form, driver, dir.Dir() + "t1002.bmp");
+        for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Delete})
+            QTest::keyClick(&form, key);
+        Choose(form, "DRep");
+        Choose(form, "NClr");
+        form.resize(form.width() + 50, form.height() + 50);
+        ExpectSaveDialog(driver, out.Dir() + "map.bmp");
+        Choose(form, "NFSaveAs");
+        EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(',').toStdString();
+    }
+    chmod(dir.Path().c_str(), 0755);
+    EXPECT_TRUE(Contents(dir.Path()) == before);
+    EXPECT_EQ(Contents(out.Path()).count("map.bmp"), 1u);
+}
+
+TEST(NothingLost, ASaveThatFailsHalfwayKeepsTheOldFile) {
+    const tv::test::TempDir dir;
+    WriteMap(dir);
+    const tv::test::TempDir out;
+    const std::string target = out.Write("map.bmp", "the old picture");
+    TForm1 form;
+    form.show();
+    ModalDriver driver;
+    Open(form, driver, dir.Dir() + "t1002.bmp");
+    QString text;
+    ExpectSaveDialog(driver, target);
+    driver.Then<QMessageBox>([&text](QMessageBox& box) {
+        text = box.text();
+        box.button(QMessageBox::Ok)->click();
+    });
+    {
+        // The picture needs 2,949,174 bytes: the disk is full after a tenth of them, in the middle
+        // of a band.
+        const tv::test::FileSizeLimit full(300000);
+        Choose(form, "NFSaveAs");
+    }
+    EXPECT_EQ(text, "Stream write error.");
+    EXPECT_EQ(Contents(out.Path()),
+              (std::map<std::string, std::string>{{"map.bmp", "the old picture"}}));
+    EXPECT_TRUE(driver.Done());
+    EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(',').toStdString();
+}
+
+}  // namespace
