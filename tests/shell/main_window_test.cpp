@@ -147,7 +147,7 @@ TEST(MainWindow, HelpTellsTheCommandsAndKeys) {
     Choose(form, "NHelp");
     EXPECT_EQ(title, "Помощь");
     for (const char* part : {"Tessaview 1.2.0.0", "Собирает мелкие BMP из подкаталогов Townmap",
-                             "Ctrl+O", "Ctrl+S", "стрелки", "Delete", "Clear"})
+                             "Ctrl+O", "Ctrl+S", "стрелки", "Delete", "Home", "Clear"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
 }
 
