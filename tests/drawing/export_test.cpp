@@ -23,14 +23,6 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-Names Entries(const std::filesystem::path& dir) {
-    Names names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // Exports files the way Save As does; returns the progress values.
 std::vector<int> Export(const TileList& files, int32_t colCount, const std::string& path) {
     const TileNumberList numbers = ConvertTileNumbers(files);
@@ -213,7 +205,7 @@ TEST(PanoramaExport, AFailureLeavesTheTargetAsItWas) {
             EXPECT_EQ(error.what(), c.message);
         }
         EXPECT_EQ(test::ReadText(target), "the old picture") << c.message;
-        EXPECT_EQ(Entries(dir.Path() / "out"), Names{"map.bmp"}) << c.message;
+        EXPECT_EQ(test::EntryNames(dir.Path() / "out"), Names{"map.bmp"}) << c.message;
     }
 }
 

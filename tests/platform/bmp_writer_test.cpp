@@ -28,14 +28,6 @@ using test::PutU32;
 using test::ReadBytes;
 using test::ReadText;
 
-Names Entries(const std::filesystem::path& dir) {
-    Names names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // A picture whose every pixel differs from its neighbours.
 Bitmap Pattern(int width, int height) {
     Bitmap picture(width, height);
@@ -93,7 +85,7 @@ TEST(BmpWriter, WritesTheHeadersAndBottomUpRowsFieldByField) {
     for (const uint8_t b : {0x03, 0x02, 0x01, 0, 0x06, 0x05, 0x04, 0, 0x09, 0x08, 0x07, 0})
         expected.push_back(b);  // then the top row
     EXPECT_EQ(ReadBytes(path), expected);
-    EXPECT_EQ(Entries(dir.Path()), Names{"out.bmp"});
+    EXPECT_EQ(test::EntryNames(dir.Path()), Names{"out.bmp"});
 }
 
 TEST(BmpWriter, RoundTripsThroughTheReaderAtOddSizes) {
@@ -134,7 +126,7 @@ TEST(BmpWriter, PlacesBandsAtTheirRowsInAnyOrder) {
             writer.Commit();
         }
         EXPECT_TRUE(SamePixels(Load(path), expected)) << c.what;
-        EXPECT_EQ(Entries(dir.Path()), Names{"out.bmp"}) << c.what;
+        EXPECT_EQ(test::EntryNames(dir.Path()), Names{"out.bmp"}) << c.what;
     }
 }
 
@@ -171,7 +163,7 @@ TEST(BmpWriter, RefusesSizesTheFormatCannotHold) {
             EXPECT_STREQ(error.what(), c.message);
         }
     }
-    EXPECT_TRUE(Entries(dir.Path()).empty());
+    EXPECT_TRUE(test::EntryNames(dir.Path()).empty());
 }
 
 TEST(BmpWriter, NamesTheTargetWhenItCannotBeCreatedOrReplaced) {
@@ -192,7 +184,7 @@ TEST(BmpWriter, NamesTheTargetWhenItCannotBeCreatedOrReplaced) {
         } catch (const EFCreateError& error) {
             EXPECT_EQ(error.what(), "Cannot create file \"" + c.path + "\". " + c.reason);
         }
-        EXPECT_EQ(Entries(dir.Path()), Names{"folder.bmp"}) << c.path;
+        EXPECT_EQ(test::EntryNames(dir.Path()), Names{"folder.bmp"}) << c.path;
     }
 }
 
@@ -209,7 +201,7 @@ TEST(BmpWriter, AFailureLeavesTheOldTargetAndNoTemporaryFile) {
         EXPECT_STREQ(error.what(), "Stream write error");
     }
     EXPECT_EQ(ReadText(path), "the old picture");
-    EXPECT_EQ(Entries(dir.Path()), Names{"out.bmp"});
+    EXPECT_EQ(test::EntryNames(dir.Path()), Names{"out.bmp"});
 
     try {
         BmpWriter writer(path, 65, 33);
@@ -220,14 +212,14 @@ TEST(BmpWriter, AFailureLeavesTheOldTargetAndNoTemporaryFile) {
         EXPECT_STREQ(error.what(), "Stream write error");
     }
     EXPECT_EQ(ReadText(path), "the old picture");
-    EXPECT_EQ(Entries(dir.Path()), Names{"out.bmp"});
+    EXPECT_EQ(test::EntryNames(dir.Path()), Names{"out.bmp"});
 
     {
         BmpWriter writer(path, 65, 33);
         writer.WriteRows(0, picture);
     }  // never committed
     EXPECT_EQ(ReadText(path), "the old picture");
-    EXPECT_EQ(Entries(dir.Path()), Names{"out.bmp"});
+    EXPECT_EQ(test::EntryNames(dir.Path()), Names{"out.bmp"});
 }
 
 TEST(BmpWriter, GivesThePictureTheUsualPermissions) {
@@ -259,7 +251,7 @@ TEST(BmpWriter, ReplacesTheFileALinkLeadsToAndKeepsItsPermissions) {
     struct stat status {};
     ASSERT_EQ(stat(real.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, 0640u);
-    EXPECT_EQ(Entries(dir.Path() / "maps"), (Names{"new.bmp", "real.bmp"}));
+    EXPECT_EQ(test::EntryNames(dir.Path() / "maps"), (Names{"new.bmp", "real.bmp"}));
 }
 
 }  // namespace

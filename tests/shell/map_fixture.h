@@ -1,8 +1,14 @@
-// A generated map opened in the main window, and what the window shows, for the widget tests.
+// A generated map opened in the main window, what the window shows, and the user's acts in the
+// dialogs around it, for the widget tests.
 #pragma once
 
 #include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStringList>
+#include <QTest>
 #include <cstdio>
 #include <string>
 
@@ -63,6 +69,27 @@ inline Bitmap Shown(const TForm1& form) {
         for (int x = 0; x < image.width(); ++x) pixels.Row(y)[x] = row[x] & 0xFFFFFF;
     }
     return pixels;
+}
+
+// The next modal window is the save dialog: types name into it at a normal pace and presses
+// Enter; records the dialog's title.
+inline void TypeSaveName(ModalDriver& driver, const std::string& name, QString* title = nullptr) {
+    driver.Then<QFileDialog>([name, title](QFileDialog& dialog) {
+        if (title) *title = dialog.windowTitle();
+        auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        edit->setFocus();
+        edit->clear();
+        QTest::keyClicks(edit, QString::fromStdString(name));
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+}
+
+// The next modal window is an error box: adds its text to texts and closes it with OK.
+inline void ReadErrorBox(ModalDriver& driver, QStringList& texts) {
+    driver.Then<QMessageBox>([&texts](QMessageBox& box) {
+        texts << box.text();
+        box.button(QMessageBox::Ok)->click();
+    });
 }
 
 }  // namespace test_map

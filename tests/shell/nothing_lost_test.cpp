@@ -33,16 +33,6 @@ std::map<std::string, std::string> Contents(const std::filesystem::path& directo
     return contents;
 }
 
-// The next modal window is the save dialog: types path and confirms it.
-void ExpectSaveDialog(ModalDriver& driver, const std::string& path) {
-    driver.Then<QFileDialog>([path](QFileDialog& dialog) {
-        auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        edit->setFocus();
-        edit->setText(QString::fromStdString(path));
-        QTest::keyClick(edit, Qt::Key_Return);
-    });
-}
-
 TEST(NothingLost, AReadOnlyTileDirectoryIsOnlyRead) {
     const tv::test::TempDir dir;
     WriteMap(dir);
@@ -61,7 +51,7 @@ TEST(NothingLost, AReadOnlyTileDirectoryIsOnlyRead) {
         Choose(form, "DRep");
         Choose(form, "NClr");
         form.resize(form.width() + 50, form.height() + 50);
-        ExpectSaveDialog(driver, out.Dir() + "map.bmp");
+        TypeSaveName(driver, out.Dir() + "map.bmp");
         Choose(form, "NFSaveAs");
         EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(',').toStdString();
     }
@@ -79,19 +69,16 @@ TEST(NothingLost, ASaveThatFailsHalfwayKeepsTheOldFile) {
     form.show();
     ModalDriver driver;
     Open(form, driver, dir.Dir() + "t1002.bmp");
-    QString text;
-    ExpectSaveDialog(driver, target);
-    driver.Then<QMessageBox>([&text](QMessageBox& box) {
-        text = box.text();
-        box.button(QMessageBox::Ok)->click();
-    });
+    QStringList texts;
+    TypeSaveName(driver, target);
+    ReadErrorBox(driver, texts);
     {
         // The picture needs 2,949,174 bytes: the disk is full after a tenth of them, in the middle
         // of a band.
         const tv::test::FileSizeLimit full(300000);
         Choose(form, "NFSaveAs");
     }
-    EXPECT_EQ(text, "Stream write error.");
+    EXPECT_EQ(texts, QStringList{"Stream write error."});
     EXPECT_EQ(Contents(out.Path()),
               (std::map<std::string, std::string>{{"map.bmp", "the old picture"}}));
     EXPECT_TRUE(driver.Done());

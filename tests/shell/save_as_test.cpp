@@ -66,19 +66,6 @@ class ProgressLog : public QObject {
     QWidget& progress_;
 };
 
-// The next modal window is the save dialog: types name into it and presses Enter; records its
-// title.
-void TypeSaveName(ModalDriver& driver, const std::string& name, QString* title = nullptr) {
-    driver.Then<QFileDialog>([name, title](QFileDialog& dialog) {
-        if (title) *title = dialog.windowTitle();
-        auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        edit->setFocus();
-        edit->clear();
-        QTest::keyClicks(edit, QString::fromStdString(name));
-        QTest::keyClick(edit, Qt::Key_Return);
-    });
-}
-
 TEST(SaveAs, WritesTheWholeMapWithTheBarMovingAndLeavesTheViewAsItWas) {
     const tv::test::TempDir dir;
     const tv::TileList files = WriteMap(dir);
@@ -172,16 +159,13 @@ TEST(SaveAs, AFailureIsShownAndLeavesTheOldFile) {
     Open(form, driver, dir.Dir() + "t1002.bmp");
     std::filesystem::remove(files.back());  // tile 240, far below the window
     ProgressLog log(form);
-    QString text;
+    QStringList texts;
     TypeSaveName(driver, target);
-    driver.Then<QMessageBox>([&text](QMessageBox& box) {
-        text = box.text();
-        box.button(QMessageBox::Ok)->click();
-    });
+    ReadErrorBox(driver, texts);
     Choose(form, "NFSaveAs");
     EXPECT_TRUE(driver.Done());
-    EXPECT_EQ(text, QString::fromStdString("Cannot open file \"" + files.back() +
-                                           "\". No such file or directory."));
+    EXPECT_EQ(texts, QStringList{QString::fromStdString("Cannot open file \"" + files.back() +
+                                                        "\". No such file or directory.")});
     EXPECT_EQ(log.entries, (QStringList{"shown", "hidden"}));
     EXPECT_EQ(tv::test::ReadText(target), "the old picture");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out.Path()),

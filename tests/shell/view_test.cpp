@@ -157,14 +157,6 @@ TEST(MainWindowView, ArrowKeysScrollWithinTheGrid) {
     EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(',').toStdString();
 }
 
-// Reads the next error box's text into texts and closes it.
-void ReadErrorBox(ModalDriver& driver, QStringList& texts) {
-    driver.Then<QMessageBox>([&texts](QMessageBox& box) {
-        texts << box.text();
-        box.button(QMessageBox::Ok)->click();
-    });
-}
-
 TEST(MainWindowView, ATileThatCannotBeDrawnIsReportedOnce) {
     const tv::test::TempDir dir;
     const tv::TileList files = WriteMap(dir);
