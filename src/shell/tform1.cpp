@@ -84,7 +84,8 @@ TForm1::TForm1(QWidget* parent)
     DPict->setObjectName(QStringLiteral("DPict"));
     SavePictureDialog1->setObjectName(QStringLiteral("SavePictureDialog1"));
     ConnectCommands();
-    tv::CentreOnScreen(*this);
+    // The designed size is the window's outer size, frame included.
+    tv::CentreOnScreen(*this, size());
     FormCreate();
     // The start-up order: the main window, then the About window, then the progress window.
     FAbout = new TFAbout(this);
