@@ -13,6 +13,7 @@
 #include "drawing/view.h"
 #include "platform/canvas.h"
 #include "platform/widgets/application.h"
+#include "platform/widgets/dialog_frame.h"
 #include "platform/widgets/guarded_connect.h"
 #include "platform/widgets/open_picture_dialog.h"
 #include "platform/widgets/save_picture_dialog.h"
@@ -268,6 +269,7 @@ void TForm1::NHelpClick() {
                         .arg(QApplication::applicationName(), QApplication::applicationVersion(),
                              info.description, QString::fromUtf8(help.readAll())),
                     QMessageBox::Ok, this);
+    tv::GiveCloseOnlyFrame(box);
     box.exec();
 }
 
