@@ -101,11 +101,9 @@ TForm1::TForm1(QWidget* parent)
 void TForm1::setVisible(bool visible) {
     QMainWindow::setVisible(visible);
     // A window manager may stack the main window over the progress window that was mapped before
-    // it, transient or not; mapping the progress window again puts it back on top.
-    if (visible && Form2 && Form2->isVisible()) {
-        Form2->hide();
-        Form2->show();
-    }
+    // it, transient or not: the progress window is raised back on top. Hiding and showing it
+    // again would race with the window manager, which now and then leaves it hidden.
+    if (visible && Form2 && Form2->isVisible()) Form2->raise();
 }
 
 void TForm1::ConnectCommands() {
