@@ -13,6 +13,8 @@ packages=(
   fonts-liberation2                 # the face that stands in for "MS Sans Serif" at its metrics
   qt6-translations-l10n             # Qt's own dialogs in the desktop's language
   xvfb xauth                        # a display for starting the program on a bare machine
+  openbox xdotool x11-utils x11-apps  # the end-to-end tests: a window manager, key presses and
+                                      # clicks, window properties (xprop, xwininfo), screenshots (xwd)
   bsdutils                          # script(1): the command-line test gives the tool a terminal
   dpkg-dev file desktop-file-utils  # building the .deb (cpack, dpkg-shlibdeps) and checking it
 )

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/widgets/dialog_frame.h"
 #include "platform/widgets/guarded_connect.h"
 #include "platform/widgets/window_placement.h"
 #include "program_info.h"
@@ -19,8 +20,7 @@ void WidenToText(QLabel& label) {
 TFAbout::TFAbout(QWidget* parent) : QDialog(parent) {
     ui.setupUi(this);
     // A fixed frame with the close button only.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    tv::GiveCloseOnlyFrame(*this);
     setAttribute(Qt::WA_QuitOnClose, false);
     const ProgramInfo info = ReadProgramInfo();
     ui.Label1->setText(info.credit);

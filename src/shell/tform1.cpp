@@ -14,6 +14,7 @@
 #include "drawing/view.h"
 #include "platform/canvas.h"
 #include "platform/widgets/application.h"
+#include "platform/widgets/dialog_frame.h"
 #include "platform/widgets/guarded_connect.h"
 #include "platform/widgets/open_picture_dialog.h"
 #include "platform/widgets/save_picture_dialog.h"
@@ -85,7 +86,8 @@ TForm1::TForm1(QWidget* parent)
     DPict->setObjectName(QStringLiteral("DPict"));
     SavePictureDialog1->setObjectName(QStringLiteral("SavePictureDialog1"));
     ConnectCommands();
-    tv::CentreOnScreen(*this);
+    // The designed size is the window's outer size, frame included.
+    tv::CentreOnScreen(*this, size());
     FormCreate();
     // The start-up order: the main window, then the About window, then the progress window.
     FAbout = new TFAbout(this);
@@ -100,11 +102,9 @@ TForm1::TForm1(QWidget* parent)
 void TForm1::setVisible(bool visible) {
     QMainWindow::setVisible(visible);
     // A window manager may stack the main window over the progress window that was mapped before
-    // it, transient or not; mapping the progress window again puts it back on top.
-    if (visible && Form2 && Form2->isVisible()) {
-        Form2->hide();
-        Form2->show();
-    }
+    // it, transient or not: the progress window is raised back on top. Hiding and showing it
+    // again would race with the window manager, which now and then leaves it hidden.
+    if (visible && Form2 && Form2->isVisible()) Form2->raise();
 }
 
 void TForm1::ConnectCommands() {
@@ -278,6 +278,7 @@ void TForm1::NHelpClick() {
                         .arg(QApplication::applicationName(), QApplication::applicationVersion(),
                              info.description, QString::fromUtf8(help.readAll())),
                     QMessageBox::Ok, this);
+    tv::GiveCloseOnlyFrame(box);
     box.exec();
 }
 

@@ -8,7 +8,8 @@
 
 int main(int argc, char** argv) {
     // The build lists the tests by running this without the test environment: stay headless.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", TESSAVIEW_OFFSCREEN);
     tv::Application app(argc, argv);
     SetUpApplication();
     // Many main windows open and close here; none of them ends the run.

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "platform/errors.h"
+#include "platform/widgets/dialog_frame.h"
 
 namespace tv {
 
@@ -32,6 +33,7 @@ void Application::ShowError(std::string_view message) {
                     QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
                     QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
+    GiveCloseOnlyFrame(box);
     box.exec();
 }
 

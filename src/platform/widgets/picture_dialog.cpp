@@ -5,10 +5,13 @@
 #include <QFileInfo>
 #include <QLineEdit>
 
+#include "platform/widgets/dialog_frame.h"
+
 namespace tv {
 
 PictureDialog::PictureDialog(QWidget* parent, AcceptMode mode) : QFileDialog(parent) {
     setOption(DontUseNativeDialog);
+    GiveCloseOnlyFrame(*this);
     setAcceptMode(mode);
     setNameFilter(QStringLiteral("Bitmaps (*.bmp)"));
     // Tile files come from Windows, where T101.BMP and t101.bmp are the same kind of name.
