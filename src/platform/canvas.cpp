@@ -5,10 +5,14 @@
 
 namespace tv {
 
-Rect Intersect(const Rect& a, const Rect& b) {
+namespace {
+
+Canvas::Rect Intersect(const Canvas::Rect& a, const Canvas::Rect& b) {
     return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
             std::min(a.bottom, b.bottom)};
 }
+
+}  // namespace
 
 Canvas::Canvas(Bitmap& target, int64_t originX, int64_t originY)
     : target_(target),

@@ -9,18 +9,6 @@
 
 namespace tv {
 
-// A half-open rectangle: left <= x < right, top <= y < bottom.
-struct Rect {
-    int64_t left = 0;
-    int64_t top = 0;
-    int64_t right = 0;
-    int64_t bottom = 0;
-
-    bool Empty() const { return left >= right || top >= bottom; }
-};
-
-Rect Intersect(const Rect& a, const Rect& b);
-
 class Canvas {
   public:
     // Draws on target; canvas point (x, y) is pixel (x - originX, y - originY) of the target.
@@ -29,12 +17,23 @@ class Canvas {
     void SetBrushColor(uint32_t colour) { brush_ = colour; }
 
     // Fills the pixels from (x1, y1) to (x2 - 1, y2 - 1) with the brush colour. The platform's
-    // rectangle also outlines them with its default pen, which is black; every rectangle the
-    // program draws has a black brush, so the outline is not drawn separately.
+    // rectangle also outlines them with its default pen, which is black: for the grid's cells,
+    // painted with a black brush, that changes nothing, so no outline is drawn. Erasing with the
+    // background colour is a plain fill.
     void Rectangle(int64_t x1, int64_t y1, int64_t x2, int64_t y2);
 
     // Copies picture at its own size with its top-left corner at (x, y), opaque.
     void Draw(int64_t x, int64_t y, const Bitmap& picture);
+
+    // A half-open rectangle of the target's pixels: left <= x < right, top <= y < bottom.
+    struct Rect {
+        int64_t left = 0;
+        int64_t top = 0;
+        int64_t right = 0;
+        int64_t bottom = 0;
+
+        bool Empty() const { return left >= right || top >= bottom; }
+    };
 
   private:
     Bitmap& target_;
