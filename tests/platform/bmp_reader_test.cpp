@@ -15,6 +15,7 @@
 #include "platform/errors.h"
 #include "support/bytes.h"
 #include "support/bytes_read.h"
+#include "support/load_outcome.h"
 #include "support/temp_dir.h"
 
 namespace tv {
@@ -340,23 +341,9 @@ TEST(BmpReaderLoad, LoadsTileAfterTileIntoTheSameMemory) {
     EXPECT_TRUE(bitmap.Empty());
 }
 
-std::string SizeText(int width, int height) {
-    return std::to_string(width) + "x" + std::to_string(height);
-}
+using test::LoadOutcome;
+using test::SizeText;
 
-// What Load makes of a file: its error, or the picture's size.
-std::string LoadOutcome(const std::string& path) {
-    BmpReader reader;
-    Bitmap bitmap;
-    try {
-        reader.Load(path, bitmap);
-    } catch (const Error& error) {
-        return error.what();
-    }
-    return SizeText(bitmap.Width(), bitmap.Height());
-}
-
-// What Probe makes of it, in the same words.
 std::string ProbeOutcome(const std::string& path) {
     try {
         const BmpProbe probe = BmpReader::Probe(path);

@@ -6,20 +6,10 @@
 
 #include "platform/bmp_reader.h"
 #include "platform/errors.h"
+#include "support/load_outcome.h"
 
 namespace tv {
 namespace {
-
-std::string Outcome(const std::string& path) {
-    BmpReader reader;
-    Bitmap bitmap;
-    try {
-        reader.Load(path, bitmap);
-    } catch (const Error& error) {
-        return error.what();
-    }
-    return std::to_string(bitmap.Width()) + "x" + std::to_string(bitmap.Height());
-}
 
 TEST(BmpSuite, BadFilesGiveAnErrorOrASanePicture) {
     constexpr const char* kInvalid = "Bitmap image is not valid";
@@ -49,7 +39,8 @@ TEST(BmpSuite, BadFilesGiveAnErrorOrASanePicture) {
         {"shortfile.bmp", "127x64"},  // the missing rows are black
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Outcome(std::string(TESSAVIEW_BMPSUITE "b/") + c.file), c.outcome) << c.file;
+        EXPECT_EQ(test::LoadOutcome(std::string(TESSAVIEW_BMPSUITE "b/") + c.file), c.outcome)
+            << c.file;
 }
 
 }  // namespace
