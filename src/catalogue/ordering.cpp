@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "catalogue/tile_number.h"
-#include "platform/errors.h"
 #include "platform/strtoint.h"
 
 namespace tv {
@@ -39,11 +38,11 @@ void OrderTiles(TileList& files, const ProgressFn& progress) {
     // The first pass converts every entry in list order, so the first that fails is met there.
     std::vector<int32_t> numbers(sorted);
     for (size_t p = 0; p < sorted; ++p) {
-        const std::string text = ExtractTileNumber(files[p]);
-        const auto number = TryStrToInt(text);
+        const auto number = TryStrToInt(ExtractTileNumber(files[p]));
         if (!number) {
+            const std::string failed = files[p];
             BubbleOnce(files, numbers, p);
-            throw EConvertError(text);
+            ThrowTileNumberError(failed);
         }
         numbers[p] = *number;
     }

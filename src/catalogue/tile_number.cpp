@@ -1,5 +1,6 @@
 #include "tile_number.h"
 
+#include "platform/errors.h"
 #include "platform/strtoint.h"
 
 namespace tv {
@@ -27,7 +28,15 @@ char LastTileDigit(std::string_view path) {
 }
 
 int32_t TileNumber(std::string_view path) {
-    return StrToInt(TileNumberView(path));
+    const auto number = TryStrToInt(TileNumberView(path));
+    if (!number) ThrowTileNumberError(path);
+    return *number;
+}
+
+void ThrowTileNumberError(std::string_view path) {
+    EConvertError error(TileNumberView(path));
+    error.SetFile(path);
+    throw error;
 }
 
 TileNumberList ConvertTileNumbers(const TileList& files) {

@@ -23,6 +23,9 @@ char LastTileDigit(std::string_view path);
 // StrToInt(ExtractTileNumber(path)): throws EConvertError when the text is not a number.
 int32_t TileNumber(std::string_view path);
 
+// Throws the EConvertError of a path whose tile-number text is not a number, naming the file.
+[[noreturn]] void ThrowTileNumberError(std::string_view path);
+
 // Each entry's tile number, converted once for a list that is read many times; an entry whose
 // text does not convert has none, and the reader raises the error where it meets it.
 using TileNumberList = std::vector<std::optional<int32_t>>;

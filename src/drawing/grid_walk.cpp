@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "catalogue/tile_number.h"
-#include "platform/errors.h"
 
 namespace tv {
 
@@ -20,7 +19,7 @@ GridWalk::GridWalk(const TileList& files, const TileNumberList& numbers, int32_t
 }
 
 bool GridWalk::Next(WalkStep& step) {
-    if (failed_) throw EConvertError(ExtractTileNumber(files_[cursor_]));
+    if (failed_) ThrowTileNumberError(files_[cursor_]);
     if (painted_ >= cells_) return false;
     if (held_) {
         BlackUpTo(cells_, step);

@@ -6,13 +6,20 @@
 
 #include "platform/bitmap.h"
 #include "platform/bmp_reader.h"
+#include "platform/errors.h"
 
 namespace tv {
 
 class TileImage {
   public:
+    // Throws what the reader throws, naming the tile's file.
     const Bitmap& Load(const std::string& path) {
-        reader_.Load(path, bitmap_);
+        try {
+            reader_.Load(path, bitmap_);
+        } catch (Error& error) {
+            error.SetFile(path);
+            throw;
+        }
         return bitmap_;
     }
 

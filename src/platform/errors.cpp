@@ -1,6 +1,8 @@
 #include "errors.h"
 
 #include <cstring>
+#include <filesystem>
+#include <new>
 
 namespace tv {
 
@@ -30,16 +32,41 @@ EFOpenError::EFOpenError(std::string_view path, int errorNumber)
     : EFOpenError(path, SystemReason(errorNumber)) {}
 
 EFOpenError::EFOpenError(std::string_view path, std::string_view reason)
-    : Error(FileError("Cannot open file", path, reason)) {}
+    : Error(FileError("Cannot open file", path, reason)) {
+    SetFile(path);
+}
 
 EFCreateError::EFCreateError(std::string_view path, int errorNumber)
-    : Error(FileError("Cannot create file", path, SystemReason(errorNumber))) {}
+    : EFCreateError(path, SystemReason(errorNumber)) {}
+
+EFCreateError::EFCreateError(std::string_view path, std::string_view reason)
+    : Error(FileError("Cannot create file", path, reason)) {
+    SetFile(path);
+}
 
 EDirOpenError::EDirOpenError(std::string_view path, int errorNumber)
-    : Error(FileError("Cannot open directory", path, SystemReason(errorNumber))) {}
+    : Error(FileError("Cannot open directory", path, SystemReason(errorNumber))) {
+    SetFile(path);
+}
 
 EDirReadError::EDirReadError(std::string_view path, int errorNumber)
-    : Error(FileError("Cannot read directory", path, SystemReason(errorNumber))) {}
+    : Error(FileError("Cannot read directory", path, SystemReason(errorNumber))) {
+    SetFile(path);
+}
+
+std::string ErrorMessage(const std::exception& error) {
+    if (dynamic_cast<const Error*>(&error) != nullptr) return error.what();
+    if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr)
+        return "Not enough memory to finish this";
+    if (const auto* path = dynamic_cast<const std::filesystem::filesystem_error*>(&error)) {
+        std::string text = "Cannot use the path \"";
+        text += path->path1().native();
+        text += "\". ";
+        text += SystemReason(path->code().value());
+        return text;
+    }
+    return error.what();
+}
 
 std::string SystemReason(int errorNumber) {
     std::string reason = std::strerror(errorNumber);

@@ -2,6 +2,7 @@
 // and the text rule of the standard error box.
 #pragma once
 
+#include <exception>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -12,6 +13,17 @@ namespace tv {
 class Error : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
+
+    // The file the error concerns (a tile, a directory, the picture being written), so that the
+    // user can find it: the error box shows it in its details, the command line beside the
+    // message. Empty when no file is known. The first file named stays: it is the nearest.
+    const std::string& File() const { return file_; }
+    void SetFile(std::string_view file) {
+        if (file_.empty()) file_ = file;
+    }
+
+  private:
+    std::string file_;
 };
 
 // A text that is not a valid integer: "'%s' is not a valid integer value".
@@ -25,6 +37,8 @@ class EDivByZero : public Error {
     EDivByZero() : Error("Division by zero") {}
 };
 
+// The errors about one file or directory name it as their File().
+
 // "Cannot open file \"%s\". %s": the path and the system's reason for errno.
 class EFOpenError : public Error {
   public:
@@ -37,6 +51,8 @@ class EFOpenError : public Error {
 class EFCreateError : public Error {
   public:
     EFCreateError(std::string_view path, int errorNumber);
+    // The same with a reason of our own, where the system has no errno for it.
+    EFCreateError(std::string_view path, std::string_view reason);
 };
 
 // "Cannot open directory \"%s\". %s": a directory that cannot be listed, and the system's reason.
@@ -65,6 +81,10 @@ class EInvalidGraphic : public Error {
   public:
     EInvalidGraphic() : Error("Bitmap image is not valid") {}
 };
+
+// The message shown for any error: what() of the runtime's errors; our own words for what the
+// standard library throws (running out of memory, a path it cannot handle), never its internals.
+std::string ErrorMessage(const std::exception& error);
 
 // The system's reason for errno, without trailing blanks and periods, as the file errors quote it.
 std::string SystemReason(int errorNumber);

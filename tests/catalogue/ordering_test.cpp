@@ -74,6 +74,7 @@ TEST(OrderTiles, StopsAtANameThatDoesNotConvert) {
         FAIL() << "no error";
     } catch (const EConvertError& error) {
         EXPECT_STREQ(error.what(), "'_x' is not a valid integer value");
+        EXPECT_EQ(error.File(), TilePaths({"_x"}).front());  // so that the user can find it
     }
     EXPECT_EQ(files, TilePaths({"3", "5", "_x", "1", "0"}));
     EXPECT_TRUE(values.empty());

@@ -44,6 +44,7 @@ TEST(TileNumber, ConvertsTheTextOrNamesIt) {
         FAIL() << "no error";
     } catch (const EConvertError& error) {
         EXPECT_STREQ(error.what(), "'_17' is not a valid integer value");
+        EXPECT_EQ(error.File(), "/m/map2_17.bmp");
     }
 }
 

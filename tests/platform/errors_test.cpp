@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <new>
+#include <system_error>
 
 namespace tv {
 namespace {
@@ -39,6 +42,26 @@ TEST(Errors, CarryTheRuntimeMessages) {
                  "Cannot open directory \"/m/\". Not a directory");
     EXPECT_STREQ(EDirReadError("/m/", EIO).what(),
                  "Cannot read directory \"/m/\". Input/output error");
+}
+
+// The file an error concerns travels with it; the first one named is the nearest and stays.
+TEST(Errors, NameTheFileTheyConcern) {
+    EXPECT_EQ(EFOpenError("/m/t1.bmp", ENOENT).File(), "/m/t1.bmp");
+    EXPECT_EQ(EFCreateError("/o/out.bmp", "Not a regular file").File(), "/o/out.bmp");
+    EXPECT_EQ(EDirReadError("/m/", EIO).File(), "/m/");
+    EReadError error;
+    EXPECT_EQ(error.File(), "");
+    error.SetFile("/m/t2.bmp");
+    error.SetFile("/m/");
+    EXPECT_EQ(error.File(), "/m/t2.bmp");
+}
+
+TEST(ErrorMessage, WordsWhatTheLibraryThrowsInPlainTerms) {
+    EXPECT_EQ(ErrorMessage(EDivByZero()), "Division by zero");
+    EXPECT_EQ(ErrorMessage(std::bad_alloc()), "Not enough memory to finish this");
+    const std::filesystem::filesystem_error path("cannot make absolute path", "",
+                                                 std::make_error_code(std::errc::invalid_argument));
+    EXPECT_EQ(ErrorMessage(path), "Cannot use the path \"\". Invalid argument");
 }
 
 }  // namespace
