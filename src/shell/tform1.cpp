@@ -221,7 +221,7 @@ void TForm1::NFSaveAsClick() {
     // Before any list is loaded there is no grid to save.
     if (state_.FileCount() == 0 || !SavePictureDialog1->Execute()) return;
     tv::PanoramaExport exporter(state_.Files, state_.Numbers(), state_.ColCount, state_.RowCount,
-                                SavePictureDialog1->FileName().toStdString());
+                                SavePictureDialog1->FilePath());
     const ProgressShown busy(*Form2);
     exporter.Run([this](int percent) { Form2->SetProgress(percent); });
 }
@@ -284,7 +284,7 @@ void TForm1::NHelpClick() {
 
 void TForm1::DPictCanClose(bool&) {
     // The dialog always closes.
-    Scan(DPict->FileName().toStdString());
+    Scan(DPict->FilePath());
 }
 
 void TForm1::Scan(const std::string& path) {

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "platform/widgets/dialog_frame.h"
+#include "platform/widgets/system_path.h"
 
 namespace tv {
 
@@ -25,6 +26,14 @@ bool PictureDialog::Execute() {
 
 QString PictureDialog::FileName() const {
     return selectedFiles().value(0);
+}
+
+std::string PictureDialog::FilePath() const {
+    return SystemPath(FileName());
+}
+
+void PictureDialog::SetDirectoryPath(const std::string& directory) {
+    setDirectory(ShownPath(directory));
 }
 
 void PictureDialog::done(int result) {

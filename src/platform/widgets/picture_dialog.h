@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QFileDialog>
+#include <string>
 
 class QCompleter;
 class QLineEdit;
@@ -20,6 +21,12 @@ class PictureDialog : public QFileDialog {
 
     // The confirmed file's full path.
     QString FileName() const;
+
+    // The same as the system's bytes, for opening the file.
+    std::string FilePath() const;
+
+    // Starts the next run in directory, given as the system's bytes.
+    void SetDirectoryPath(const std::string& directory);
 
   protected:
     void done(int result) override;
