@@ -57,7 +57,7 @@ tv::TileList Map(int count, bool hugeLast) {
 
 void Refresh(benchmark::State& state, int count, bool hugeLast, bool middle) {
     const tv::TileList files = Map(count, hugeLast);
-    const tv::TileNumberList numbers = tv::ConvertTileNumbers(files);
+    const tv::NumberedTiles tiles(files);
     const int32_t rowCount = tv::HeightRule(files, kColumns);
     // The middle of the tiles, or the top-left corner as the map opens.
     const int32_t rows = count / kColumns;
@@ -66,7 +66,7 @@ void Refresh(benchmark::State& state, int count, bool hugeLast, bool middle) {
     tv::Canvas canvas(surface);
     tv::TileImage tile;
     for (auto _ : state) {
-        tv::WalkView(files, numbers, kColumns, rowCount, offsets, kWidth, kHeight, canvas, tile);
+        tv::WalkView(tiles, kColumns, rowCount, offsets, kWidth, kHeight, canvas, tile);
         benchmark::DoNotOptimize(surface.Data());
     }
 }

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "catalogue/grid_shape.h"
+#include "catalogue/numbered_tiles.h"
 #include "catalogue/ordering.h"
 #include "catalogue/tile_list.h"
-#include "catalogue/tile_number.h"
 #include "drawing/export.h"
 #include "platform/errors.h"
 
@@ -103,7 +103,7 @@ std::string Absolute(const std::string& path) {
 // then ordered and measured. Without a list to keep, a directory that cannot be opened or holds
 // no tiles is an error here.
 struct Map {
-    tv::TileList files;
+    tv::NumberedTiles tiles;
     int32_t colCount = 0;
 };
 
@@ -111,22 +111,21 @@ Map OpenMap(const std::string& tile) {
     tv::TileScan scan = tv::ScanTiles(tv::DialogText(Absolute(tile)));
     if (scan.openError != 0) throw tv::EDirOpenError(scan.directory, scan.openError);
     if (scan.files.empty()) throw tv::Error("No tile files (*.bmp) in \"" + scan.directory + "\"");
-    Map map{std::move(scan.files)};
-    tv::OrderTiles(map.files, [](int) {});
-    map.colCount = tv::InferColCount(map.files);
-    return map;
+    tv::OrderTiles(scan.files, [](int) {});
+    const int32_t colCount = tv::InferColCount(scan.files);
+    return {tv::NumberedTiles(std::move(scan.files)), colCount};
 }
 
 int RunInfo(const Options& options) {
     const Map map = OpenMap(options.names.front());
-    const int32_t rowCount = tv::HeightRule(map.files, map.colCount);
-    std::cout << "tiles: " << map.files.size() << '\n'
+    const int32_t rowCount = tv::HeightRule(map.tiles.Files(), map.colCount);
+    std::cout << "tiles: " << map.tiles.Size() << '\n'
               << "columns: " << map.colCount << '\n'
               << "rows: " << rowCount << '\n'
               << "size: " << int64_t{map.colCount} * 64 << 'x' << (int64_t{rowCount} + 10) * 32
               << '\n';
     if (options.list) {
-        for (const std::string& file : map.files) std::cout << file << '\n';
+        for (const std::string& file : map.tiles.Files()) std::cout << file << '\n';
     }
     return 0;
 }
@@ -157,9 +156,8 @@ class ProgressLine {
 
 void ExportMap(const std::string& tile, const std::string& out, bool showProgress) {
     const Map map = OpenMap(tile);
-    const tv::TileNumberList numbers = tv::ConvertTileNumbers(map.files);
     int32_t rowCount = 0;
-    tv::PanoramaExport exporter(map.files, numbers, map.colCount, rowCount, Absolute(out));
+    tv::PanoramaExport exporter(map.tiles, map.colCount, rowCount, Absolute(out));
     ProgressLine line(showProgress, out);
     exporter.Run([&line](int percent) { line.Show(percent); });
 }

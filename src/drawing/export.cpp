@@ -84,18 +84,17 @@ int ExportProgress(size_t cursor, size_t count) {
         std::nearbyint(static_cast<double>(cursor) / (static_cast<double>(count) / 100.0)));
 }
 
-PanoramaExport::PanoramaExport(const TileList& files, const TileNumberList& numbers,
-                               int32_t colCount, int32_t& rowCount, const std::string& path)
-    : files_(files),
-      numbers_(numbers),
+PanoramaExport::PanoramaExport(const NumberedTiles& tiles, int32_t colCount, int32_t& rowCount,
+                               const std::string& path)
+    : tiles_(tiles),
       colCount_(colCount),
-      writer_(CreatePicture(files, colCount, rowCount, path)) {
+      writer_(CreatePicture(tiles.Files(), colCount, rowCount, path)) {
     rowCount_ = rowCount;
 }
 
 void PanoramaExport::Run(const std::function<void(int percent)>& progress) {
     Bands bands(writer_, colCount_, rowCount_);
-    GridWalk walk(files_, numbers_, colCount_, rowCount_);
+    GridWalk walk(tiles_, colCount_, rowCount_);
     TileImage tile;
     WalkStep step;
     while (walk.Next(step)) {
@@ -110,8 +109,8 @@ void PanoramaExport::Run(const std::function<void(int percent)>& progress) {
         // all it reaches into after its cell: the band may cut it off.
         const Point corner = CellCorner(kExportPlacement, colCount_, step.lastCell);
         bands.Holding((step.lastCell - 1) / colCount_ + 1)
-            .Draw(corner.x, corner.y, tile.Load(files_[static_cast<size_t>(step.entry - 1)]));
-        progress(ExportProgress(static_cast<size_t>(step.entry), files_.size()));
+            .Draw(corner.x, corner.y, tile.Load(tiles_[static_cast<size_t>(step.entry - 1)]));
+        progress(ExportProgress(static_cast<size_t>(step.entry), tiles_.Size()));
     }
     bands.Finish();
     writer_.Commit();

@@ -7,8 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "catalogue/tile_list.h"
-#include "catalogue/tile_number.h"
+#include "catalogue/numbered_tiles.h"
 #include "platform/bmp_writer.h"
 
 namespace tv {
@@ -22,9 +21,9 @@ class PanoramaExport {
     // Everything that can fail before a tile is read: stores the height rule in rowCount (throws
     // EDivByZero or EConvertError), refuses a picture of colCount x 64 by (rowCount + 10) x 32
     // pixels that is empty or too large for a BMP file, and creates the temporary file beside
-    // path (EFCreateError). files must not be empty; files and numbers must outlive the export.
-    PanoramaExport(const TileList& files, const TileNumberList& numbers, int32_t colCount,
-                   int32_t& rowCount, const std::string& path);
+    // path (EFCreateError). tiles must not be empty, and must outlive the export.
+    PanoramaExport(const NumberedTiles& tiles, int32_t colCount, int32_t& rowCount,
+                   const std::string& path);
 
     // Walks the grid into the file and replaces path with it, calling progress with
     // ExportProgress after each drawn tile. Throws the walk's errors and the writer's; path is
@@ -32,8 +31,7 @@ class PanoramaExport {
     void Run(const std::function<void(int percent)>& progress);
 
   private:
-    const TileList& files_;
-    const TileNumberList& numbers_;
+    const NumberedTiles& tiles_;
     int32_t colCount_;
     int32_t rowCount_;
     BmpWriter writer_;

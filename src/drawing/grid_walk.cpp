@@ -11,21 +11,20 @@ int64_t WalkedCells(int32_t colCount, int32_t rowCount) {
     return colCount < 1 || rows < 1 ? 0 : rows * colCount;
 }
 
-GridWalk::GridWalk(const TileList& files, const TileNumberList& numbers, int32_t colCount,
-                   int32_t rowCount)
-    : files_(files), numbers_(numbers), cells_(WalkedCells(colCount, rowCount)) {
+GridWalk::GridWalk(const NumberedTiles& tiles, int32_t colCount, int32_t rowCount)
+    : tiles_(tiles), cells_(WalkedCells(colCount, rowCount)) {
     // With fewer than two entries the cursor has nothing to read at the second.
-    held_ = files_.size() < 2;
+    held_ = tiles_.Size() < 2;
 }
 
 bool GridWalk::Next(WalkStep& step) {
-    if (failed_) ThrowTileNumberError(files_[cursor_]);
+    if (failed_) ThrowTileNumberError(tiles_[cursor_]);
     if (painted_ >= cells_) return false;
     if (held_) {
         BlackUpTo(cells_, step);
         return true;
     }
-    const std::optional<int32_t>& number = numbers_[cursor_];
+    const std::optional<int32_t>& number = tiles_.Numbers()[cursor_];
     if (!number) {
         // The cell-by-cell walk paints the next cell, then fails to read the cursor's entry.
         BlackUpTo(painted_ + 1, step);
@@ -39,7 +38,7 @@ bool GridWalk::Next(WalkStep& step) {
     }
     step = {painted_ + 1, *number, static_cast<int32_t>(cursor_ + 1)};
     painted_ = *number;
-    if (cursor_ + 1 < files_.size())
+    if (cursor_ + 1 < tiles_.Size())
         ++cursor_;
     else
         held_ = true;  // the last entry keeps the cursor, and cells after it are higher
@@ -50,10 +49,10 @@ void GridWalk::SkipTo(int64_t cell) {
     if (failed_ || held_) return;
     const int64_t before = std::min(cell - 1, cells_);
     for (;;) {
-        const std::optional<int32_t>& number = numbers_[cursor_];
+        const std::optional<int32_t>& number = tiles_.Numbers()[cursor_];
         if (!number || *number <= painted_ || *number > before) return;
         painted_ = *number;
-        if (cursor_ + 1 == files_.size()) {
+        if (cursor_ + 1 == tiles_.Size()) {
             held_ = true;
             return;
         }

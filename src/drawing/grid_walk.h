@@ -4,8 +4,7 @@
 
 #include <cstdint>
 
-#include "catalogue/tile_list.h"
-#include "catalogue/tile_number.h"
+#include "catalogue/numbered_tiles.h"
 #include "platform/canvas.h"
 
 namespace tv {
@@ -35,9 +34,8 @@ struct WalkStep {
 // the number of cells.
 class GridWalk {
   public:
-    // files and numbers (numbers[i] is the tile number of files[i]) must outlive the walk.
-    GridWalk(const TileList& files, const TileNumberList& numbers, int32_t colCount,
-             int32_t rowCount);
+    // tiles must outlive the walk.
+    GridWalk(const NumberedTiles& tiles, int32_t colCount, int32_t rowCount);
 
     // The next step; false when every cell has been painted. Throws EConvertError for an entry
     // whose number does not convert, at the call after the step that paints the cell where the
@@ -56,8 +54,7 @@ class GridWalk {
     // Paints the cells up to last black; the cursor meets nothing there.
     void BlackUpTo(int64_t last, WalkStep& step);
 
-    const TileList& files_;
-    const TileNumberList& numbers_;
+    const NumberedTiles& tiles_;
     int64_t cells_;
     int64_t painted_ = 0;  // the last cell painted
     size_t cursor_ = 1;    // index of the entry waiting for its cell

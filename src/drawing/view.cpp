@@ -57,14 +57,13 @@ class Window {
 
 }  // namespace
 
-void WalkView(const TileList& files, const TileNumberList& numbers, int32_t colCount,
-              int32_t rowCount, const ViewOffsets& offsets, int width, int height, Canvas& canvas,
-              TileImage& tile) {
+void WalkView(const NumberedTiles& tiles, int32_t colCount, int32_t rowCount,
+              const ViewOffsets& offsets, int width, int height, Canvas& canvas, TileImage& tile) {
     canvas.SetBrushColor(0x000000);
     if (colCount < 1) return;  // a grid without columns has no cells
     const Placement placement{offsets.shiftX, offsets.shiftY};
     const Window window(offsets, width, height, colCount);
-    GridWalk walk(files, numbers, colCount, rowCount);
+    GridWalk walk(tiles, colCount, rowCount);
     WalkStep step;
     for (;;) {
         // Cells outside the window show nothing: their entries are passed over, and the walk
@@ -75,7 +74,7 @@ void WalkView(const TileList& files, const TileNumberList& numbers, int32_t colC
         if (step.entry == 0) continue;
         const Point corner = CellCorner(placement, colCount, step.lastCell);
         if (Visible(corner, width, height))
-            canvas.Draw(corner.x, corner.y, tile.Load(files[static_cast<size_t>(step.entry - 1)]));
+            canvas.Draw(corner.x, corner.y, tile.Load(tiles[static_cast<size_t>(step.entry - 1)]));
     }
 }
 

@@ -4,8 +4,7 @@
 
 #include <cstdint>
 
-#include "catalogue/tile_list.h"
-#include "catalogue/tile_number.h"
+#include "catalogue/numbered_tiles.h"
 #include "drawing/tile_image.h"
 #include "platform/canvas.h"
 
@@ -24,9 +23,8 @@ struct ViewOffsets {
 // cell's corner lies within a cell's size of the surface (so a tile just off screen is neither
 // read nor drawn, though it still uses up its entry). rowCount is the stored height rule. What
 // was painted before an error stays painted.
-void WalkView(const TileList& files, const TileNumberList& numbers, int32_t colCount,
-              int32_t rowCount, const ViewOffsets& offsets, int width, int height, Canvas& canvas,
-              TileImage& tile);
+void WalkView(const NumberedTiles& tiles, int32_t colCount, int32_t rowCount,
+              const ViewOffsets& offsets, int width, int height, Canvas& canvas, TileImage& tile);
 
 // The keys of the view, as the window system names them.
 enum class ViewKey { kLeft, kRight, kUp, kDown, kClear, kHome, kDelete, kOther };

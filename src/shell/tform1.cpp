@@ -151,11 +151,10 @@ void TForm1::Walk() {
     if (state_.FileCount() == 0) return;
     tv::Surface& surface = *ui.centralwidget;
     try {
-        state_.RowCount = tv::HeightRule(state_.Files, state_.ColCount);
+        state_.RowCount = tv::HeightRule(state_.Files.Files(), state_.ColCount);
         tv::Canvas canvas(surface.Pixels());
-        tv::WalkView(state_.Files, state_.Numbers(), state_.ColCount, state_.RowCount,
-                     {state_.ShiftX, state_.ShiftY}, surface.width(), surface.height(), canvas,
-                     tile_);
+        tv::WalkView(state_.Files, state_.ColCount, state_.RowCount, {state_.ShiftX, state_.ShiftY},
+                     surface.width(), surface.height(), canvas, tile_);
     } catch (const std::exception& error) {
         surface.Present();  // what was painted before the error stays painted
         // A walk that fails as the last one did, with no choice of the user's in between, says
@@ -220,7 +219,7 @@ void TForm1::NFOpenClick() {
 void TForm1::NFSaveAsClick() {
     // Before any list is loaded there is no grid to save.
     if (state_.FileCount() == 0 || !SavePictureDialog1->Execute()) return;
-    tv::PanoramaExport exporter(state_.Files, state_.Numbers(), state_.ColCount, state_.RowCount,
+    tv::PanoramaExport exporter(state_.Files, state_.ColCount, state_.RowCount,
                                 SavePictureDialog1->FilePath());
     const ProgressShown busy(*Form2);
     exporter.Run([this](int percent) { Form2->SetProgress(percent); });
@@ -295,10 +294,7 @@ void TForm1::Scan(const std::string& path) {
     ui.LNumber->setText(FromStd(scan.number));
     ui.LFileName->setText(FromStd(scan.fileName));
     ui.LPathOpen->setText(FromStd(scan.directory));
-    if (!scan.files.empty()) {
-        state_.Files = std::move(scan.files);
-        state_.FilesChanged();
-    }
+    if (!scan.files.empty()) scanned_ = std::move(scan.files);
 }
 
 void TForm1::DPictClose() {
@@ -306,15 +302,22 @@ void TForm1::DPictClose() {
 }
 
 void TForm1::ArrangeTiles() {
+    // The list just scanned, or after a cancel the loaded one again, is put in order and measured
+    // aside: the map shown changes only once that has succeeded, so that a name without a number
+    // leaves the loaded map exactly as it was rather than mixing the new list with the old width.
+    tv::TileList files = scanned_ ? std::move(*scanned_) : state_.Files.Files();
+    scanned_.reset();
+    int32_t colCount = 0;
     {
         const ProgressShown busy(*Form2);
-        // The bar's progress lets the window system paint; a walk then would read the list
-        // half in order, with the width of the list before.
+        // The bar's progress lets the window system paint; nothing is walked until the new map
+        // is in place.
         const FlagScope arranging(arranging_);
-        state_.FilesChanged();
-        tv::OrderTiles(state_.Files, [this](int percent) { Form2->SetProgress(percent); });
-        state_.ColCount = tv::InferColCount(state_.Files);
+        tv::OrderTiles(files, [this](int percent) { Form2->SetProgress(percent); });
+        colCount = tv::InferColCount(files);
     }
+    state_.Files = tv::NumberedTiles(std::move(files));
+    state_.ColCount = colCount;
     state_.Tag = 1;
     ui.NCentr->trigger();
     ui.DRep->trigger();

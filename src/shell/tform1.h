@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <optional>
 #include <string>
 
 #include "drawing/tile_image.h"
@@ -80,6 +81,7 @@ class TForm1 : public QMainWindow {
     TFAbout* FAbout = nullptr;
     TForm2* Form2 = nullptr;
     MapState state_;
+    std::optional<tv::TileList> scanned_;  // a list scanned from the dialog, to be arranged
     tv::TileImage tile_;       // the picture of the hidden Image1: each tile in turn during a walk
     int commandDepth_ = 0;     // commands running, the user's own outermost
     bool arranging_ = false;   // the list is being put in order: paints must not walk it

@@ -25,9 +25,9 @@ using Names = std::vector<std::string>;
 
 // Exports files the way Save As does; returns the progress values.
 std::vector<int> Export(const TileList& files, int32_t colCount, const std::string& path) {
-    const TileNumberList numbers = ConvertTileNumbers(files);
+    const NumberedTiles tiles(files);
     int32_t rowCount = 0;
-    PanoramaExport exporter(files, numbers, colCount, rowCount, path);
+    PanoramaExport exporter(tiles, colCount, rowCount, path);
     std::vector<int> progress;
     exporter.Run([&progress](int percent) { progress.push_back(percent); });
     return progress;

@@ -32,8 +32,8 @@ TileList Paths(const std::string& dir, const std::vector<std::string>& numbers) 
 std::vector<std::string> Steps(const std::vector<std::string>& numbers, int32_t colCount,
                                int32_t rowCount) {
     const TileList files = Paths("/map/", numbers);
-    const TileNumberList converted = ConvertTileNumbers(files);
-    GridWalk walk(files, converted, colCount, rowCount);
+    const NumberedTiles tiles(files);
+    GridWalk walk(tiles, colCount, rowCount);
     std::vector<std::string> steps;
     WalkStep step;
     try {
@@ -173,8 +173,8 @@ TEST(GridWalk, PaintsAndFailsExactlyLikeTheCellByCellWalk) {
             TileImage tile;
             try {
                 fastRows = HeightRule(files, colCount);
-                WalkView(files, ConvertTileNumbers(files), colCount, fastRows, offsets, width,
-                         height, canvas, tile);
+                WalkView(NumberedTiles(files), colCount, fastRows, offsets, width, height, canvas,
+                         tile);
             } catch (const Error& error) {
                 fast.error = error.what();
             }

@@ -26,8 +26,8 @@ Bitmap Refresh(const TileList& files, int32_t colCount, const ViewOffsets& offse
     Bitmap surface(width, height, kGrey);
     Canvas canvas(surface);
     TileImage tile;
-    WalkView(files, ConvertTileNumbers(files), colCount, HeightRule(files, colCount), offsets,
-             width, height, canvas, tile);
+    WalkView(NumberedTiles(files), colCount, HeightRule(files, colCount), offsets, width, height,
+             canvas, tile);
     return surface;
 }
 
@@ -109,8 +109,7 @@ TEST(View, AnErrorLeavesWhatWasPaintedBeforeIt) {
     Bitmap surface(400, 200, kGrey);
     Canvas canvas(surface);
     TileImage tile;
-    EXPECT_THROW(WalkView(files, ConvertTileNumbers(files), 3, 1, {}, 400, 200, canvas, tile),
-                 EFOpenError);
+    EXPECT_THROW(WalkView(NumberedTiles(files), 3, 1, {}, 400, 200, canvas, tile), EFOpenError);
     EXPECT_EQ(surface.Pixel(70, 40), 0x00FF00u);  // cell 1, drawn
     EXPECT_EQ(surface.Pixel(140, 40), kBlack);    // cell 2, painted black before its tile failed
     EXPECT_EQ(surface.Pixel(200, 40), kGrey);     // cell 3, never reached

@@ -132,7 +132,7 @@ TEST(AboutWindow, ClosesWithItsDefaultButtonAndLeavesTheStateAsItWas) {
         EXPECT_FALSE(about.isVisible()) << c.how;
         EXPECT_TRUE(emblemClickKeptItOpen) << c.how;
         EXPECT_EQ(form.State().Tag, 0);
-        EXPECT_TRUE(form.State().Files.empty());
+        EXPECT_TRUE(form.State().Files.Empty());
         EXPECT_TRUE(driver.Done()) << c.how;
     }
 }

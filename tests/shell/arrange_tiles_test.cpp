@@ -112,13 +112,13 @@ TEST(ArrangeTiles, CancellingArrangesTheLoadedListAgain) {
     TForm1 form;
     ModalDriver driver;
     Open(form, driver, dir.Dir() + "t101.bmp");
-    const tv::TileList arranged = form.State().Files;
+    const tv::TileList arranged = form.State().Files.Files();
 
     EffectLog log(form);
     Cancel(form, driver);
     EXPECT_EQ(log.entries, QStringList{"progress shown"} + kBarMoving +
                                QStringList{"progress hidden"} + kViewCommands);
-    EXPECT_EQ(form.State().Files, arranged);
+    EXPECT_EQ(form.State().Files.Files(), arranged);
     EXPECT_EQ(form.State().ColCount, 10);
     EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(',').toStdString();
 }
@@ -148,7 +148,7 @@ TEST(ArrangeTiles, AListingThatBreaksOffIsShownAndTheListIsKept) {
     TForm1 form;
     ModalDriver driver;
     Open(form, driver, dir.Dir() + "t101.bmp");
-    const tv::TileList arranged = form.State().Files;
+    const tv::TileList arranged = form.State().Files.Files();
 
     QString text;
     driver
@@ -165,7 +165,7 @@ TEST(ArrangeTiles, AListingThatBreaksOffIsShownAndTheListIsKept) {
     }
     EXPECT_EQ(text, QString::fromStdString("Cannot read directory \"" + failing.Dir() +
                                            "\". Input/output error."));
-    EXPECT_EQ(form.State().Files, arranged);
+    EXPECT_EQ(form.State().Files.Files(), arranged);
     EXPECT_TRUE(driver.Done());
     EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(',').toStdString();
 }
