@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QEvent>
-#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -14,6 +13,7 @@
 
 #include "catalogue/tile_list.h"
 #include "modal_driver.h"
+#include "platform/widgets/picture_dialog.h"
 #include "qt_printers.h"
 #include "shell_lookup.h"
 #include "support/qt_string.h"
@@ -70,13 +70,14 @@ const QStringList kBarMoving = {"bar 4",  "bar 8",  "bar 12", "bar 17", "bar 21"
                                 "bar 79", "bar 83", "bar 88"};
 
 void Open(TForm1& form, ModalDriver& driver, const std::string& path) {
-    driver.Then<QFileDialog>(
-        [path](QFileDialog& dialog) { TypeFileNameAndEnter(dialog, Q(path)); });
+    driver.Then<tv::PictureDialog>(
+        [path](tv::PictureDialog& dialog) { TypeFileNameAndEnter(dialog, Q(path)); });
     Choose(form, "NFOpen");
 }
 
 void Cancel(TForm1& form, ModalDriver& driver) {
-    driver.Then<QFileDialog>([](QFileDialog& dialog) { PressKey(dialog, Qt::Key_Escape); });
+    driver.Then<tv::PictureDialog>(
+        [](tv::PictureDialog& dialog) { PressKey(dialog, Qt::Key_Escape); });
     Choose(form, "NFOpen");
 }
 
@@ -152,7 +153,7 @@ TEST(ArrangeTiles, AListingThatBreaksOffIsShownAndTheListIsKept) {
 
     QString text;
     driver
-        .Then<QFileDialog>([&](QFileDialog& dialog) {
+        .Then<tv::PictureDialog>([&](tv::PictureDialog& dialog) {
             TypeFileNameAndEnter(dialog, QString::fromStdString(failing.Dir() + "t101.bmp"));
         })
         .Then<QMessageBox>([&](QMessageBox& box) {
@@ -194,8 +195,9 @@ TEST(ArrangeTiles, ANameThatDoesNotConvertIsShownAndTheProgramGoesOn) {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     ModalDriver driver;
     driver
-        .Then<QFileDialog>(
-            [&](QFileDialog& dialog) { TypeFileNameAndEnter(dialog, Q(dir.Dir() + "t101.bmp")); })
+        .Then<tv::PictureDialog>([&](tv::PictureDialog& dialog) {
+            TypeFileNameAndEnter(dialog, Q(dir.Dir() + "t101.bmp"));
+        })
         .Then<QMessageBox>([&](QMessageBox& box) {
             title = box.windowTitle();
             text = box.text();

@@ -2,7 +2,6 @@
 // commands and shortcuts, and the progress window shown at start-up.
 #include <gtest/gtest.h>
 
-#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,6 +13,7 @@
 #include <QWindow>
 
 #include "modal_driver.h"
+#include "platform/widgets/picture_dialog.h"
 #include "qt_printers.h"
 #include "shell_lookup.h"
 #include "tfabout.h"
@@ -122,7 +122,7 @@ TEST(MainWindow, CtrlOAndCtrlSReachTheirCommands) {
     QSignalSpy saveAs(&Named<QAction>(form, "NFSaveAs"), &QAction::triggered);
     QString opened;
     ModalDriver driver;
-    driver.Then<QFileDialog>([&](QFileDialog& dialog) {
+    driver.Then<tv::PictureDialog>([&](tv::PictureDialog& dialog) {
         opened = dialog.objectName();
         PressKey(dialog, Qt::Key_Escape);
     });

@@ -2,7 +2,6 @@
 // dialogs around it, for the widget tests.
 #pragma once
 
-#include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -14,6 +13,7 @@
 
 #include "modal_driver.h"
 #include "platform/bitmap.h"
+#include "platform/widgets/picture_dialog.h"
 #include "shell_lookup.h"
 #include "support/temp_dir.h"
 #include "support/tile_files.h"
@@ -53,7 +53,7 @@ inline tv::TileList WriteMap(const tv::test::TempDir& dir, int tiles = kColumns 
 }
 
 inline void Open(TForm1& form, ModalDriver& driver, const std::string& path) {
-    driver.Then<QFileDialog>([path](QFileDialog& dialog) {
+    driver.Then<tv::PictureDialog>([path](tv::PictureDialog& dialog) {
         TypeFileNameAndEnter(dialog, QString::fromStdString(path));
     });
     Choose(form, "NFOpen");
@@ -74,7 +74,7 @@ inline Bitmap Shown(const TForm1& form) {
 // The next modal window is the save dialog: types name into it at a normal pace and presses
 // Enter; records the dialog's title.
 inline void TypeSaveName(ModalDriver& driver, const std::string& name, QString* title = nullptr) {
-    driver.Then<QFileDialog>([name, title](QFileDialog& dialog) {
+    driver.Then<tv::PictureDialog>([name, title](tv::PictureDialog& dialog) {
         if (title) *title = dialog.windowTitle();
         auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         edit->setFocus();

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -14,6 +13,7 @@
 
 #include "map_fixture.h"
 #include "modal_driver.h"
+#include "platform/widgets/picture_dialog.h"
 #include "qt_printers.h"
 #include "shell_lookup.h"
 #include "support/file_size_limit.h"

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QEvent>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -17,6 +16,7 @@
 #include "map_fixture.h"
 #include "modal_driver.h"
 #include "platform/bmp_reader.h"
+#include "platform/widgets/picture_dialog.h"
 #include "qt_printers.h"
 #include "shell_lookup.h"
 #include "support/literal_walk.h"
@@ -136,7 +136,8 @@ TEST(SaveAs, ReplacesAnExistingFileWithoutAskingAndDoesNothingWhenCancelled) {
 
     Open(form, driver, dir.Dir() + "t1002.bmp");
     ProgressLog log(form);
-    driver.Then<QFileDialog>([](QFileDialog& dialog) { PressKey(dialog, Qt::Key_Escape); });
+    driver.Then<tv::PictureDialog>(
+        [](tv::PictureDialog& dialog) { PressKey(dialog, Qt::Key_Escape); });
     Choose(form, "NFSaveAs");
     EXPECT_EQ(tv::test::ReadText(target), "the old picture");
     EXPECT_TRUE(log.entries.isEmpty());

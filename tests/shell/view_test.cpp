@@ -2,7 +2,6 @@
 // commands and the arrow keys, and what a tile that cannot be drawn shows.
 #include <gtest/gtest.h>
 
-#include <QFileDialog>
 #include <QImage>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -14,6 +13,7 @@
 
 #include "map_fixture.h"
 #include "modal_driver.h"
+#include "platform/widgets/picture_dialog.h"
 #include "qt_printers.h"
 #include "shell_lookup.h"
 #include "support/literal_walk.h"
@@ -188,7 +188,7 @@ TEST(MainWindowView, ATileThatCannotBeDrawnIsReportedOnce) {
     // A broken tile in a map being opened: Centre, Refresh and Clear all fail on it, once shown.
     dir.Write(TileName(14), "not a bitmap");
     texts.clear();
-    driver.Then<QFileDialog>([&](QFileDialog& dialog) {
+    driver.Then<tv::PictureDialog>([&](tv::PictureDialog& dialog) {
         TypeFileNameAndEnter(dialog, QString::fromStdString(dir.Dir() + "t1002.bmp"));
     });
     ReadErrorBox(driver, texts);
