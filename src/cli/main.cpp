@@ -14,6 +14,7 @@
 #include "cli/report.h"
 #include "drawing/export.h"
 #include "platform/errors.h"
+#include "platform/replacing_file.h"
 #include "platform/terminal_text.h"
 
 namespace {
@@ -161,6 +162,8 @@ int main(int argc, char** argv) {
     // Past a file-size limit a write then fails, as on a full disk, and is reported with the
     // temporary file removed, rather than ending the program with it left behind.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Ctrl+C or a closing terminal during an export leaves no temporary file behind.
+    tv::InstallSignalCleanup();
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     if (AsksForHelp(args)) {
         std::cout << kUsage;

@@ -25,7 +25,8 @@ BmpWriter CreatePicture(const TileList& files, int32_t colCount, int32_t& rowCou
     const int64_t width = int64_t{colCount} * kCellWidth;
     const int64_t height = (int64_t{rowCount} + kExtraRows) * kCellHeight;
     BmpWriter::CheckSize(width, height);
-    return BmpWriter(path, static_cast<int>(width), static_cast<int>(height));
+    // The tiles are only read: the picture may not replace one of them.
+    return BmpWriter(path, static_cast<int>(width), static_cast<int>(height), files);
 }
 
 // The picture's cell rows, a band of them at a time: the walk paints into the band that holds

@@ -20,8 +20,9 @@ class PanoramaExport {
   public:
     // Everything that can fail before a tile is read: stores the height rule in rowCount (throws
     // EDivByZero or EConvertError), refuses a picture of colCount x 64 by (rowCount + 10) x 32
-    // pixels that is empty or too large for a BMP file, and creates the temporary file beside
-    // path (EFCreateError). tiles must not be empty, and must outlive the export.
+    // pixels that is empty or too large for a BMP file, and creates the temporary file for path
+    // (EFCreateError, also for a path that is one of the tiles or is not a regular file). tiles
+    // must not be empty, and must outlive the export.
     PanoramaExport(const NumberedTiles& tiles, int32_t colCount, int32_t& rowCount,
                    const std::string& path);
 

@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <csignal>
 
+#include "platform/replacing_file.h"
 #include "platform/widgets/application.h"
 #include "program_info.h"
 #include "tform1.h"
@@ -11,6 +12,8 @@ int main(int argc, char** argv) {
     // Past a file-size limit a write then fails, as on a full disk, and is reported with the
     // temporary file removed, rather than ending the program with it left behind.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Ctrl+C or a closing terminal during an export leaves no temporary file behind.
+    tv::InstallSignalCleanup();
     tv::Application app(argc, argv);
     SetUpApplication();
     TForm1 Form1;

@@ -1,6 +1,7 @@
 // tessaview-export run as a user runs it: arguments in, text and exit status out.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -208,6 +209,40 @@ TEST(TessaviewExport, AnExportThatFailsHalfwayKeepsTheOldFile) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path() / "out"),
                             std::filesystem::directory_iterator()),
               1);
+}
+
+// A target the picture must not replace is refused before anything is written, and the program
+// goes on to the next map: one of the map's own tiles, a named pipe (which must not stop the
+// program either), a loop of links.
+TEST(TessaviewExport, RefusesTargetsThatAreTilesPipesOrLoops) {
+    test::TempDir dir;
+    WriteMap(dir.Dir() + "Town Map/");
+    const std::string tile = dir.Dir() + "Town Map/t1003.bmp";
+    mkfifo((dir.Dir() + "pipe.bmp").c_str(), 0644);
+    std::filesystem::create_symlink("loop2.bmp", dir.Path() / "loop1.bmp");
+    std::filesystem::create_symlink("loop1.bmp", dir.Path() / "loop2.bmp");
+    const struct {
+        std::string target;
+        std::string reason;
+    } cases[] = {
+        {dir.Dir() + "Town Map/t1015.bmp",
+         "It is the tile \"" + dir.Dir() + "Town Map/t1015.bmp\" of the map being saved"},
+        {dir.Dir() + "pipe.bmp", "Is a named pipe"},
+        {dir.Dir() + "loop1.bmp", "Too many levels of symbolic links"},
+    };
+    for (const auto& c : cases) {
+        const std::string before = test::ReadText(dir.Dir() + "Town Map/t1015.bmp");
+        const Result run = Export({tile, c.target, tile, dir.Dir() + "out.bmp"});
+        EXPECT_EQ(run.status, 1) << c.target;
+        const std::string message = "Cannot create file \"" + c.target + "\". " + c.reason;
+        EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+        EXPECT_EQ(test::ReadText(dir.Dir() + "Town Map/t1015.bmp"), before);
+        EXPECT_EQ(test::ReadText(dir.Dir() + "out.bmp").size(), 54u + 640 * 384 * 4) << c.target;
+    }
+    EXPECT_EQ(
+        test::EntryNames(dir.Path()),
+        (std::vector<std::string>{"Town Map", "loop1.bmp", "loop2.bmp", "out.bmp", "pipe.bmp"}));
+    EXPECT_TRUE(std::filesystem::is_fifo(dir.Path() / "pipe.bmp"));
 }
 
 TEST(TessaviewExport, ShowsProgressOnATerminalUnlessQuiet) {

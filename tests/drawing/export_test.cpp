@@ -17,6 +17,7 @@
 #include "support/read_file.h"
 #include "support/temp_dir.h"
 #include "support/tile_files.h"
+#include "support/tree_snapshot.h"
 
 namespace tv {
 namespace {
@@ -206,6 +207,35 @@ TEST(PanoramaExport, AFailureLeavesTheTargetAsItWas) {
         }
         EXPECT_EQ(test::ReadText(target), "the old picture") << c.message;
         EXPECT_EQ(test::EntryNames(dir.Path() / "out"), Names{"map.bmp"}) << c.message;
+    }
+}
+
+// The tiles are only read: a target that is one of them, whatever path leads to it, is refused
+// before anything is written, the first entry (never drawn) included.
+TEST(PanoramaExport, NeverWritesOverOneOfItsTiles) {
+    const test::TempDir dir;
+    const TileList files = SmallMap(dir);
+    std::filesystem::create_symlink(files[2], dir.Path() / "link.bmp");
+    std::filesystem::create_hard_link(files[3], dir.Path() / "hard.bmp");
+    const struct {
+        std::string target;
+        std::string tile;
+    } cases[] = {
+        {files[0], files[0]},
+        {files[4], files[4]},
+        {dir.Dir() + "link.bmp", files[2]},
+        {dir.Dir() + "hard.bmp", files[3]},
+    };
+    const test::TreeSnapshot before = test::Snapshot(dir.Path());
+    for (const auto& c : cases) {
+        try {
+            Export(files, 3, c.target);
+            ADD_FAILURE() << "no error for " << c.target;
+        } catch (const EFCreateError& error) {
+            EXPECT_EQ(error.what(), "Cannot create file \"" + c.target + "\". It is the tile \"" +
+                                        c.tile + "\" of the map being saved");
+        }
+        EXPECT_EQ(test::Snapshot(dir.Path()), before) << c.target;
     }
 }
 

@@ -55,6 +55,7 @@ void OnDesktop::SetUp() {
     env.insert(env.end(), {"QT_QPA_PLATFORM=xcb", "LC_ALL=C.UTF-8", "XDG_RUNTIME_DIR=" + runtime,
                            "XDG_CONFIG_HOME=" + work_.Dir() + "config",
                            "DBUS_SESSION_BUS_ADDRESS=unix:path=" + work_.Dir() + "no-bus"});
+    env.insert(env.end(), programEnv_.begin(), programEnv_.end());
     program_ =
         std::make_unique<Process>(Args{TESSAVIEW_PROGRAM}, env, work_.Dir() + "tessaview.log");
     main_ = desktop_->WaitForWindow(kMainTitle);
