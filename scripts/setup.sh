@@ -15,6 +15,8 @@ packages=(
   xvfb xauth                        # a display for starting the program on a bare machine
   openbox xdotool x11-utils x11-apps  # the end-to-end tests: a window manager, key presses and
                                       # clicks, window properties (xprop, xwininfo), screenshots (xwd)
+  weston qt6-wayland                # the end-to-end tests under Wayland: a headless compositor with
+                                    # its screenshot client, and Qt's Wayland platform
   bsdutils                          # script(1): the command-line test gives the tool a terminal
   dpkg-dev file desktop-file-utils  # building the .deb (cpack, dpkg-shlibdeps) and checking it
 )

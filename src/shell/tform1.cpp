@@ -92,9 +92,6 @@ TForm1::TForm1(QWidget* parent)
     // The start-up order: the main window, then the About window, then the progress window.
     FAbout = new TFAbout(this);
     FAbout->setObjectName(QStringLiteral("FAbout"));
-    // The progress window stays above the main window as its transient, which needs the main
-    // window to exist on the window system before the progress window shows.
-    winId();
     Form2 = new TForm2(this);
     Form2->setObjectName(QStringLiteral("Form2"));
 }
