@@ -88,6 +88,7 @@ void PanoramaExport::Run(const std::function<void(int percent)>& progress) {
     WalkStep step;
     TileImage tile;
     Bitmap band;
+    std::vector<Point> drawn;       // the band's pixels where the band before took a tile
     std::vector<int32_t> crossing;  // the entries drawn in the row of cells that bands cut
     // A band of pixel rows ends with its row of cells at the latest.
     const auto bandEnd = [&](int64_t top) {
@@ -98,13 +99,25 @@ void PanoramaExport::Run(const std::function<void(int percent)>& progress) {
         const int64_t bottom = bandEnd(top);
         // Every cell is painted black before its tile, and a tile shows nothing beyond its own
         // cell (the cells after it paint that over): a band starts black and takes each tile's
-        // cell alone, in any order.
-        band.Reset(width, static_cast<int>(bottom - top));
+        // cell alone, in any order. A band of the same size is made black again where the band
+        // before took tiles, rather than all over: the rows below the map's tiles, and the empty
+        // cells of a wide map, then cost nothing.
+        const int bandHeight = static_cast<int>(bottom - top);
+        if (band.Height() != bandHeight) {
+            band.Reset(width, bandHeight);
+        } else {
+            Canvas blank(band);
+            blank.SetBrushColor(0x000000);
+            for (const Point& at : drawn)
+                blank.Rectangle(at.x, at.y, at.x + kCellWidth, at.y + kCellHeight);
+        }
+        drawn.clear();
         Canvas canvas(band, 0, top);
         const auto draw = [&](int32_t entry, int64_t cell) {
             const Point corner = CellCorner(kExportPlacement, colCount_, cell);
             tile.Draw(tiles_[static_cast<size_t>(entry - 1)], canvas, corner.x, corner.y,
                       {{corner.x, corner.y, corner.x + kCellWidth, corner.y + kCellHeight}});
+            drawn.push_back({corner.x, corner.y - top});
         };
         if (top % kCellHeight != 0) {
             // A later band of the same row of cells: the same tiles, their next pixel rows.

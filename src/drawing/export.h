@@ -23,7 +23,7 @@ int ExportProgress(size_t cursor, size_t count);
 // larger, to read each tile only a few times.
 struct BandBudget {
     int64_t rowsBytes = int64_t{4} << 20;
-    int64_t cutBytes = int64_t{16} << 20;
+    int64_t cutBytes = int64_t{32} << 20;
 };
 
 class PanoramaExport {

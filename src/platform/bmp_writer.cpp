@@ -3,9 +3,11 @@
 #include <limits.h>
 #include <sys/uio.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -58,6 +60,46 @@ std::array<uint8_t, kHeadersSize> Headers(int width, int height) {
     return headers;
 }
 
+// Black pixels are zero bytes, and a file reads as zeros wherever nothing was written: a block of
+// the file that would hold only black is left as a hole. A map's ten rows below its tiles, and
+// the empty cells of a wide one, then cost neither writing nor disk space.
+constexpr uint64_t kBlockBytes = 4096;
+
+bool AllZero(const uint8_t* bytes, size_t count) {
+    static constexpr std::array<uint8_t, kBlockBytes> kZeros{};
+    return std::memcmp(bytes, kZeros.data(), count) == 0;
+}
+
+// Collects the pieces of memory that go to one stretch of the file, and writes them with one
+// pwritev when the stretch breaks off (at a hole) or the pieces are as many as one call takes.
+class Stretch {
+  public:
+    explicit Stretch(ReplacingFile& file) : file_(file) {}
+
+    void Add(const uint8_t* bytes, size_t count, uint64_t offset) {
+        if (count_ > 0 && (offset != end_ || count_ == pieces_.size())) Flush();
+        if (count_ == 0) start_ = end_ = offset;
+        iovec* last = count_ > 0 ? &pieces_[count_ - 1] : nullptr;
+        if (last && static_cast<uint8_t*>(last->iov_base) + last->iov_len == bytes)
+            last->iov_len += count;
+        else
+            pieces_[count_++] = {const_cast<uint8_t*>(bytes), count};
+        end_ += count;
+    }
+
+    void Flush() {
+        if (count_ > 0) file_.WriteAt(std::span(pieces_.data(), count_), start_);
+        count_ = 0;
+    }
+
+  private:
+    ReplacingFile& file_;
+    std::array<iovec, IOV_MAX> pieces_;
+    size_t count_ = 0;
+    uint64_t start_ = 0;
+    uint64_t end_ = 0;
+};
+
 }  // namespace
 
 void BmpWriter::CheckSize(int64_t width, int64_t height) {
@@ -85,16 +127,20 @@ void BmpWriter::WriteRows(int firstRow, const Bitmap& band) {
     const size_t stride = kBytesPerPixel * static_cast<size_t>(width_);
     const int rowsBelow = height_ - (firstRow + band.Height());
     uint64_t offset = kHeadersSize + stride * static_cast<uint64_t>(rowsBelow);
-    // The file holds rows bottom-up: the band's last row goes first. As many rows per call as one
-    // pwritev takes.
-    std::array<iovec, IOV_MAX> rows;
-    for (int y = band.Height() - 1; y >= 0;) {
-        size_t count = 0;
-        for (; y >= 0 && count < rows.size(); --y, ++count)
-            rows[count] = {const_cast<uint32_t*>(band.Row(y)), stride};
-        file_.WriteAt(std::span(rows.data(), count), offset);
-        offset += stride * count;
+    // The file holds rows bottom-up: the band's last row goes first, each cut at the file's
+    // block boundaries so that black blocks can be passed over.
+    Stretch stretch(file_);
+    for (int y = band.Height() - 1; y >= 0; --y) {
+        const auto* row = reinterpret_cast<const uint8_t*>(band.Row(y));
+        for (size_t at = 0; at < stride;) {
+            const size_t count =
+                std::min<uint64_t>(stride - at, kBlockBytes - offset % kBlockBytes);
+            if (!AllZero(row + at, count)) stretch.Add(row + at, count, offset);
+            at += count;
+            offset += count;
+        }
     }
+    stretch.Flush();
 }
 
 void BmpWriter::Commit() {

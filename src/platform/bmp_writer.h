@@ -25,8 +25,9 @@ class BmpWriter {
               std::span<const std::string> readOnlyFiles = {});
 
     // Writes band's rows as rows firstRow .. firstRow + band.Height() - 1 of the picture (counted
-    // from the top), in any order; rows never written are black. The pixels go to the file
-    // straight from the band's memory, so their unused top byte must be 0, as Bitmap has it.
+    // from the top), in any order, each row once; rows never written are black. The pixels go to
+    // the file straight from the band's memory, so their unused top byte must be 0, as Bitmap
+    // has it; black stretches are not written at all but left as holes in the file.
     // Throws EWriteError on a failed write, std::invalid_argument when the band does not fit the
     // picture.
     void WriteRows(int firstRow, const Bitmap& band);

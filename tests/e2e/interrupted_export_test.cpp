@@ -42,18 +42,20 @@ std::string Name(const testing::TestParamInfo<Interruption>& info) {
     return name + (info.param.temporary == Temporary::kNamed ? "_Named" : "_Unnamed");
 }
 
-// What the program needs to find no O_TMPFILE.
+// The program on a slow disk, where an export takes seconds, and for a named temporary file one
+// that has no O_TMPFILE.
 Environment ProgramEnvironment(Temporary temporary) {
-    if (temporary == Temporary::kUnnamed) return {};
-    // The sanitizer runtime wants to be loaded first; the preloaded library comes before it.
+    std::string preload = std::string("LD_PRELOAD=") + TESSAVIEW_SLOW_WRITE_PRELOAD;
+    if (temporary == Temporary::kNamed) preload += std::string(":") + TESSAVIEW_NO_TMPFILE_PRELOAD;
+    // The sanitizer runtime wants to be loaded first; the preloaded libraries come before it.
     const char* asan = std::getenv("ASAN_OPTIONS");
-    return {std::string("LD_PRELOAD=") + TESSAVIEW_NO_TMPFILE_PRELOAD,
+    return {preload,
             std::string("ASAN_OPTIONS=") + (asan ? asan : "") + ":verify_asan_link_order=0"};
 }
 
 // A map 8,000 cells wide and 20 rows high, of three tiles: its picture is 512,000 x 960 pixels,
-// nearly 2 GB, which takes seconds to write. Tile 5 comes first (never drawn); the width is
-// inferred from it and tile 8005. Returns one tile's path.
+// nearly 2 GB, whose tiles alone take dozens of writes. Tile 5 comes first (never drawn); the
+// width is inferred from it and tile 8005. Returns one tile's path.
 std::string WriteWideMap(const std::string& directory) {
     for (const int number : {5, 8005, 160005}) test::WriteTile(directory, number, 6);
     return directory + "t1000005.bmp";

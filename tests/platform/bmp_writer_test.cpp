@@ -163,6 +163,31 @@ TEST(BmpWriter, PlacesBandsAtTheirRowsInAnyOrder) {
     }
 }
 
+// Black blocks of the file are left as holes; a pixel of colour anywhere in a block, even its
+// first or last byte, is written.
+TEST(BmpWriter, LeavesBlackBlocksAsHolesAndWritesEveryColouredPixel) {
+    test::TempDir dir;
+    const std::string path = dir.Dir() + "out.bmp";
+    constexpr int kWidth = 3000;  // rows of 12,000 bytes: blocks cut rows at changing places
+    constexpr int kHeight = 400;
+    Bitmap picture(kWidth, kHeight);
+    // The last pixel of the first block and the first of the second (the pixels start at byte
+    // 54 of the file, at the bottom row), a pixel in the middle, and the top row's last pixel.
+    const int bottom = kHeight - 1;
+    const struct {
+        int x, y;
+    } coloured[] = {
+        {(4096 - 54) / 4 - 1, bottom}, {(4096 - 54) / 4, bottom}, {1500, 200}, {kWidth - 1, 0}};
+    for (const auto& p : coloured) picture.Row(p.y)[p.x] = 0x00A1B2C3;
+    WriteBmp(path, picture);
+    EXPECT_TRUE(SamePixels(Load(path), picture));
+    struct stat status {};
+    ASSERT_EQ(stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_size, 54 + int64_t{kWidth} * kHeight * 4);
+    // Four coloured pixels touch at most five blocks of the 4.8 MB file, the headers one more.
+    EXPECT_LE(status.st_blocks * 512, 6 * 4096) << "blocks in use";
+}
+
 TEST(BmpWriter, RefusesBandsOutsideThePicture) {
     test::TempDir dir;
     BmpWriter writer(dir.Dir() + "out.bmp", 4, 4);
