@@ -19,16 +19,13 @@
 #include "platform/widgets/open_picture_dialog.h"
 #include "platform/widgets/save_picture_dialog.h"
 #include "platform/widgets/surface.h"
+#include "platform/widgets/system_path.h"
 #include "platform/widgets/window_placement.h"
 #include "program_info.h"
 #include "tfabout.h"
 #include "tform2.h"
 
 namespace {
-
-QString FromStd(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 tv::ViewKey ViewKeyOf(int key) {
     switch (key) {
@@ -137,12 +134,16 @@ void TForm1::RunCommand(Command command) {
     command();
 }
 
-void TForm1::OpenTile(const QString& path) {
-    // As the open dialog does: the scan's error is shown, and the list is arranged all the same.
-    RunCommand([&] {
-        tv::Application::Guard(
-            [&] { Scan(std::filesystem::absolute(path.toStdString()).string()); });
-        ArrangeTiles();
+void TForm1::OpenTile(const std::string& path) {
+    tv::Application::Guard([&] {
+        const std::string tile = std::filesystem::absolute(path).string();
+        DPict->SetDirectoryPath(tile.substr(0, tile.rfind('/') + 1));
+        // As the open dialog does: the scan's error is shown, and the list is arranged all the
+        // same.
+        RunCommand([&] {
+            tv::Application::Guard([&] { Scan(tile); });
+            ArrangeTiles();
+        });
     });
 }
 
@@ -291,9 +292,9 @@ void TForm1::Scan(const std::string& path) {
     // cannot be opened (a name typed into a missing one); a listing that breaks off is an error,
     // shown with the list kept.
     tv::TileScan scan = tv::ScanTiles(tv::DialogText(path));
-    ui.LNumber->setText(FromStd(scan.number));
-    ui.LFileName->setText(FromStd(scan.fileName));
-    ui.LPathOpen->setText(FromStd(scan.directory));
+    ui.LNumber->setText(tv::ShownPath(scan.number));
+    ui.LFileName->setText(tv::ShownPath(scan.fileName));
+    ui.LPathOpen->setText(tv::ShownPath(scan.directory));
     if (!scan.files.empty()) scanned_ = std::move(scan.files);
 }
 

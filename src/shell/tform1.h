@@ -29,10 +29,10 @@ class TForm1 : public QMainWindow {
 
     const MapState& State() const { return state_; }
 
-    // Opens the map of the tile file at path, as if it had been chosen in the open dialog: for a
-    // file handed to the program as it starts (the desktop's "Open with"). A relative path is
-    // taken from the current directory.
-    void OpenTile(const QString& path);
+    // Opens the map of the tile file at path (the system's bytes), as if it had been chosen in
+    // the open dialog, which then starts in its folder: for a file handed to the program as it
+    // starts (the desktop's "Open with"). A relative path is taken from the current directory.
+    void OpenTile(const std::string& path);
 
     void setVisible(bool visible) override;
 

@@ -9,12 +9,15 @@
 #include <QStringList>
 #include <QTest>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "modal_driver.h"
 #include "platform/bitmap.h"
+#include "platform/canvas.h"
 #include "platform/widgets/picture_dialog.h"
 #include "shell_lookup.h"
+#include "support/literal_walk.h"
 #include "support/temp_dir.h"
 #include "support/tile_files.h"
 #include "tform1.h"
@@ -40,16 +43,22 @@ inline uint32_t TileColour(int n) {
     return 0x400000u + static_cast<uint32_t>(n) * 0x010305u;
 }
 
-inline tv::TileList WriteMap(const tv::test::TempDir& dir, int tiles = kColumns * kRows) {
-    tv::TileList files = {dir.Dir() + "t1-1.bmp"};
+// Into directory, which ends in a separator and is made if need be.
+inline tv::TileList WriteMap(const std::string& directory, int tiles = kColumns * kRows) {
+    std::filesystem::create_directories(directory);
+    tv::TileList files = {directory + "t1-1.bmp"};
     tv::test::WriteTile(files.back(), Bitmap(64, 32, 0xFF0000));
     for (int n = 2; n <= tiles; ++n) {
         Bitmap tile(64, 32, TileColour(n));
         tile.Row(0)[0] = 0xFFFFFF;
-        files.push_back(dir.Dir() + TileName(n));
+        files.push_back(directory + TileName(n));
         tv::test::WriteTile(files.back(), tile);
     }
     return files;
+}
+
+inline tv::TileList WriteMap(const tv::test::TempDir& dir, int tiles = kColumns * kRows) {
+    return WriteMap(dir.Dir(), tiles);
 }
 
 inline void Open(TForm1& form, ModalDriver& driver, const std::string& path) {
@@ -69,6 +78,40 @@ inline Bitmap Shown(const TForm1& form) {
         for (int x = 0; x < image.width(); ++x) pixels.Row(y)[x] = row[x] & 0xFFFFFF;
     }
     return pixels;
+}
+
+inline uint32_t Background(const TForm1& form) {
+    return form.centralWidget()->palette().color(QPalette::Dark).rgb() & 0xFFFFFF;
+}
+
+// The client area erased with the background colour.
+inline Bitmap Erased(const TForm1& form) {
+    const QSize size = form.centralWidget()->size();
+    return Bitmap(size.width(), size.height(), Background(form));
+}
+
+// shown with the grid walked over it, cell by cell, at the given offsets: a refresh.
+inline Bitmap WalkedOver(Bitmap shown, const tv::TileList& files, int32_t colCount, int32_t shiftX,
+                         int32_t shiftY) {
+    tv::Canvas canvas(shown);
+    tv::TileImage tile;
+    int32_t rowCount = 0;
+    tv::test::LiteralWalk(files, colCount, rowCount,
+                          {true, shiftX, shiftY, shown.Width(), shown.Height()}, canvas, tile);
+    return shown;
+}
+
+// Where two pictures differ first, or "" when they are the same.
+inline std::string Difference(const Bitmap& shown, const Bitmap& expected) {
+    if (shown.Width() != expected.Width() || shown.Height() != expected.Height())
+        return "size " + std::to_string(shown.Width()) + "x" + std::to_string(shown.Height());
+    for (int y = 0; y < shown.Height(); ++y)
+        for (int x = 0; x < shown.Width(); ++x)
+            if (shown.Pixel(x, y) != expected.Pixel(x, y))
+                return "pixel " + std::to_string(x) + ", " + std::to_string(y) + ": " +
+                       std::to_string(shown.Pixel(x, y)) + " for " +
+                       std::to_string(expected.Pixel(x, y));
+    return "";
 }
 
 // The next modal window is the save dialog: types name into it at a normal pace and presses
