@@ -13,6 +13,7 @@
 #include "drawing/export.h"
 #include "drawing/view.h"
 #include "platform/canvas.h"
+#include "platform/errors.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/dialog_frame.h"
 #include "platform/widgets/guarded_connect.h"
@@ -26,6 +27,30 @@
 #include "tform2.h"
 
 namespace {
+
+// The folder a list was read from: each entry is that folder, ending in a separator, and a name.
+std::string MapDirectory(const tv::TileList& files) {
+    if (files.empty()) return {};
+    const std::string& entry = files.front();
+    return entry.substr(0, entry.rfind('/') + 1);
+}
+
+// Runs work on the map of files. An error that names no file of its own then names the map's
+// folder, so that the user knows which map it concerns; one from outside the program's own errors
+// (running out of memory) becomes one of them for that, in the same words.
+template <typename Work>
+void ConcerningMap(const tv::TileList& files, Work work) {
+    try {
+        work();
+    } catch (tv::Error& error) {
+        error.SetFile(MapDirectory(files));
+        throw;
+    } catch (const std::exception& error) {
+        tv::Error named(tv::ErrorMessage(error));
+        named.SetFile(MapDirectory(files));
+        throw named;
+    }
+}
 
 tv::ViewKey ViewKeyOf(int key) {
     switch (key) {
@@ -152,10 +177,13 @@ void TForm1::Walk() {
     if (state_.FileCount() == 0) return;
     tv::Surface& surface = *ui.centralwidget;
     try {
-        state_.RowCount = tv::HeightRule(state_.Files.Files(), state_.ColCount);
-        tv::Canvas canvas(surface.Pixels());
-        tv::WalkView(state_.Files, state_.ColCount, state_.RowCount, {state_.ShiftX, state_.ShiftY},
-                     surface.width(), surface.height(), canvas, tile_);
+        ConcerningMap(state_.Files.Files(), [&] {
+            state_.RowCount = tv::HeightRule(state_.Files.Files(), state_.ColCount);
+            tv::Canvas canvas(surface.Pixels());
+            tv::WalkView(state_.Files, state_.ColCount, state_.RowCount,
+                         {state_.ShiftX, state_.ShiftY}, surface.width(), surface.height(), canvas,
+                         tile_);
+        });
     } catch (const std::exception& error) {
         surface.Present();  // what was painted before the error stays painted
         // A walk that fails as the last one did, with no choice of the user's in between, says
@@ -220,10 +248,17 @@ void TForm1::NFOpenClick() {
 void TForm1::NFSaveAsClick() {
     // Before any list is loaded there is no grid to save.
     if (state_.FileCount() == 0 || !SavePictureDialog1->Execute()) return;
-    tv::PanoramaExport exporter(state_.Files, state_.ColCount, state_.RowCount,
-                                SavePictureDialog1->FilePath());
-    const ProgressShown busy(*Form2);
-    exporter.Run([this](int percent) { Form2->SetProgress(percent); });
+    const std::string path = SavePictureDialog1->FilePath();
+    ConcerningMap(state_.Files.Files(), [&] {
+        try {
+            tv::PanoramaExport exporter(state_.Files, state_.ColCount, state_.RowCount, path);
+            const ProgressShown busy(*Form2);
+            exporter.Run([this](int percent) { Form2->SetProgress(percent); });
+        } catch (tv::EWriteError& error) {
+            error.SetFile(path);  // the picture's file, not the map, is what could not be written
+            throw;
+        }
+    });
 }
 
 void TForm1::NExitClick() {
@@ -309,14 +344,14 @@ void TForm1::ArrangeTiles() {
     tv::TileList files = scanned_ ? std::move(*scanned_) : state_.Files.Files();
     scanned_.reset();
     int32_t colCount = 0;
-    {
+    ConcerningMap(files, [&] {
         const ProgressShown busy(*Form2);
         // The bar's progress lets the window system paint; nothing is walked until the new map
         // is in place.
         const FlagScope arranging(arranging_);
         tv::OrderTiles(files, [this](int percent) { Form2->SetProgress(percent); });
         colCount = tv::InferColCount(files);
-    }
+    });
     state_.Files = tv::NumberedTiles(std::move(files));
     state_.ColCount = colCount;
     state_.Tag = 1;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
+#include <QTextEdit>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -131,6 +132,39 @@ inline void TypeSaveName(ModalDriver& driver, const std::string& name, QString* 
 inline void ReadErrorBox(ModalDriver& driver, QStringList& texts) {
     driver.Then<QMessageBox>([&texts](QMessageBox& box) {
         texts << box.text();
+        box.button(QMessageBox::Ok)->click();
+    });
+}
+
+// What an error box shows: its text, and what its details button shows ("" without one).
+struct ErrorShown {
+    QString text;
+    QString details;
+    bool operator==(const ErrorShown&) const = default;
+};
+
+inline void PrintTo(const ErrorShown& shown, std::ostream* out) {
+    *out << '"' << shown.text.toStdString() << "\" details \"" << shown.details.toStdString()
+         << '"';
+}
+
+// Reads an error box as the user does: the text, then the details behind the button next to OK,
+// when there is one.
+inline ErrorShown ReadShown(QMessageBox& box) {
+    ErrorShown shown{box.text(), {}};
+    for (QPushButton* button : box.findChildren<QPushButton*>()) {
+        if (button == box.button(QMessageBox::Ok) || !button->isVisible()) continue;
+        button->click();
+        if (const auto* details = box.findChild<QTextEdit*>(); details && details->isVisible())
+            shown.details = details->toPlainText();
+    }
+    return shown;
+}
+
+// The next modal window is an error box: adds what it shows to shown and closes it with OK.
+inline void ReadErrorBox(ModalDriver& driver, QList<ErrorShown>& shown) {
+    driver.Then<QMessageBox>([&shown](QMessageBox& box) {
+        shown << ReadShown(box);
         box.button(QMessageBox::Ok)->click();
     });
 }
