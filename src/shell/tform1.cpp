@@ -1,5 +1,6 @@
 #include "tform1.h"
 
+#include <QCloseEvent>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "busy.h"
 #include "catalogue/grid_shape.h"
 #include "catalogue/ordering.h"
 #include "catalogue/tile_list.h"
@@ -73,31 +75,6 @@ tv::ViewKey ViewKeyOf(int key) {
     }
 }
 
-// Shows the progress window for as long as it lives: the program is busy until then, whatever
-// happens.
-class ProgressShown {
-  public:
-    explicit ProgressShown(QWidget& window) : window_(window) { window_.show(); }
-    ProgressShown(const ProgressShown&) = delete;
-    ProgressShown& operator=(const ProgressShown&) = delete;
-    ~ProgressShown() { window_.hide(); }
-
-  private:
-    QWidget& window_;
-};
-
-// Sets a flag for as long as it lives.
-class FlagScope {
-  public:
-    explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-    ~FlagScope() { flag_ = false; }
-
-  private:
-    bool& flag_;
-};
-
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
@@ -141,6 +118,7 @@ void TForm1::ConnectCommands() {
     for (const auto& [item, command] : commands) {
         connect(item, &QAction::triggered, this, [this, command = command] {
             tv::Application::Guard([&] { RunCommand([&] { (this->*command)(); }); });
+            FinishCommand();
         });
     }
     tv::ConnectGuarded(ui.centralwidget, &tv::Surface::Exposed, this, &TForm1::FormPaint);
@@ -159,6 +137,16 @@ void TForm1::RunCommand(Command command) {
     command();
 }
 
+void TForm1::FinishCommand() {
+    if (commandDepth_ != 0) return;
+    if (closeAsked_) {
+        closeAsked_ = false;
+        close();
+    } else if (exposedWhileBusy_) {
+        tv::Application::Guard([&] { FormPaint(); });
+    }
+}
+
 void TForm1::OpenTile(const std::string& path) {
     tv::Application::Guard([&] {
         const std::string tile = std::filesystem::absolute(path).string();
@@ -170,9 +158,12 @@ void TForm1::OpenTile(const std::string& path) {
             ArrangeTiles();
         });
     });
+    FinishCommand();
 }
 
 void TForm1::Walk() {
+    // Whatever a held paint erased is painted over now.
+    exposedWhileBusy_ = false;
     // Before any list is loaded there is no last entry for the height rule: nothing to walk.
     if (state_.FileCount() == 0) return;
     tv::Surface& surface = *ui.centralwidget;
@@ -202,14 +193,32 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     QMainWindow::keyPressEvent(event);
 }
 
+void TForm1::closeEvent(QCloseEvent* event) {
+    // Mid-task the window stays until the task and its command are done; then it closes, as
+    // asked.
+    if (busy_) {
+        closeAsked_ = true;
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
 void TForm1::FormCreate() {
     state_.ShiftX = 0;
     state_.ShiftY = 0;
 }
 
 void TForm1::FormPaint() {
-    // The exposed area has been erased; a list being put in order is not walked until it is.
-    if (state_.Tag != 0 && !arranging_) Walk();
+    // The exposed area has been erased. Mid-task nothing is walked: a list being put in order is
+    // not ready, and an error box must not open inside an export. The walk waits for the command
+    // to end.
+    if (state_.Tag == 0) return;
+    if (busy_) {
+        exposedWhileBusy_ = true;
+        return;
+    }
+    Walk();
 }
 
 void TForm1::FormKeyDown(QKeyEvent& key) {
@@ -252,7 +261,7 @@ void TForm1::NFSaveAsClick() {
     ConcerningMap(state_.Files.Files(), [&] {
         try {
             tv::PanoramaExport exporter(state_.Files, state_.ColCount, state_.RowCount, path);
-            const ProgressShown busy(*Form2);
+            const Busy busy(*Form2, busy_);
             exporter.Run([this](int percent) { Form2->SetProgress(percent); });
         } catch (tv::EWriteError& error) {
             error.SetFile(path);  // the picture's file, not the map, is what could not be written
@@ -345,10 +354,9 @@ void TForm1::ArrangeTiles() {
     scanned_.reset();
     int32_t colCount = 0;
     ConcerningMap(files, [&] {
-        const ProgressShown busy(*Form2);
         // The bar's progress lets the window system paint; nothing is walked until the new map
         // is in place.
-        const FlagScope arranging(arranging_);
+        const Busy busy(*Form2, busy_);
         tv::OrderTiles(files, [this](int percent) { Form2->SetProgress(percent); });
         colCount = tv::InferColCount(files);
     });
