@@ -1,6 +1,7 @@
 // A refresh of the main window's client area (710 x 515) over maps of 1,000 and 100,000 tiles,
-// at the top and in the middle of the map, and over a map whose last tile is numbered
-// 2147483647. The tiles are real 64 x 32 files in a temporary directory, read from the page cache.
+// at the top and in the middle of the map, over a map whose last tile is numbered 2147483647, and
+// over 1,000 tiles whose 54-byte headers claim 8192 x 8192 pixels and hold none. The tiles are
+// real files in a temporary directory, read from the page cache.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -31,15 +32,20 @@ class TileStore {
             tv::test::WriteTile(Path(n), tile);
         }
         tv::test::WriteTile(dir_.Dir() + "t12147483647.bmp", tile);
+        for (int n = 1; n <= 1000; ++n) tv::test::WriteClaimingTile(Claiming(n), 8192, 8192, 0, 0);
     }
-    std::string Path(int n) const {
-        char name[32];
-        std::snprintf(name, sizeof name, "t1%06d.bmp", n);
-        return dir_.Dir() + name;
-    }
+    std::string Path(int n) const { return dir_.Dir() + Name("t1", n); }
+    // Tile n of the map whose tiles claim 8192 x 8192 pixels.
+    std::string Claiming(int n) const { return dir_.Dir() + Name("c1", n); }
     std::string Huge() const { return dir_.Dir() + "t12147483647.bmp"; }
 
   private:
+    static std::string Name(const char* prefix, int n) {
+        char name[32];
+        std::snprintf(name, sizeof name, "%s%06d.bmp", prefix, n);
+        return name;
+    }
+
     tv::test::TempDir dir_;
 };
 
@@ -48,15 +54,18 @@ const TileStore& Store() {
     return store;
 }
 
-tv::TileList Map(int count, bool hugeLast) {
+enum class Tiles { kNormal, kHugeLast, kClaiming };
+
+tv::TileList Map(int count, Tiles kind) {
     tv::TileList files;
-    for (int n = 1; n <= count; ++n) files.push_back(Store().Path(n));
-    if (hugeLast) files.push_back(Store().Huge());
+    for (int n = 1; n <= count; ++n)
+        files.push_back(kind == Tiles::kClaiming ? Store().Claiming(n) : Store().Path(n));
+    if (kind == Tiles::kHugeLast) files.push_back(Store().Huge());
     return files;
 }
 
-void Refresh(benchmark::State& state, int count, bool hugeLast, bool middle) {
-    const tv::TileList files = Map(count, hugeLast);
+void Refresh(benchmark::State& state, int count, Tiles kind, bool middle) {
+    const tv::TileList files = Map(count, kind);
     const tv::NumberedTiles tiles(files);
     const int32_t rowCount = tv::HeightRule(files, kColumns);
     // The middle of the tiles, or the top-left corner as the map opens.
@@ -71,12 +80,20 @@ void Refresh(benchmark::State& state, int count, bool hugeLast, bool middle) {
     }
 }
 
-BENCHMARK_CAPTURE(Refresh, 1000_tiles_top, 1000, false, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Refresh, 1000_tiles_middle, 1000, false, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Refresh, 1000_tiles_last_2147483647, 1000, true, false)
+BENCHMARK_CAPTURE(Refresh, 1000_tiles_top, 1000, Tiles::kNormal, false)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Refresh, 100000_tiles_top, 100000, false, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Refresh, 100000_tiles_middle, 100000, false, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Refresh, 1000_tiles_middle, 1000, Tiles::kNormal, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Refresh, 1000_tiles_last_2147483647, 1000, Tiles::kHugeLast, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Refresh, 1000_tiles_claiming_8192x8192_top, 1000, Tiles::kClaiming, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Refresh, 1000_tiles_claiming_8192x8192_middle, 1000, Tiles::kClaiming, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Refresh, 100000_tiles_top, 100000, Tiles::kNormal, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Refresh, 100000_tiles_middle, 100000, Tiles::kNormal, true)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

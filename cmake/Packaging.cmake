@@ -33,8 +33,10 @@ if(TESSAVIEW_GUI)
   # Qt loads its platform plugin (X11 or Wayland) at run time, where dpkg-shlibdeps cannot see
   # it, and the window program cannot start without one; Qt's own package only recommends it.
   set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
-  # The stand-in for the windows' font at its metrics, and Qt's dialogs in the user's language.
-  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, qt6-translations-l10n")
+  # The stand-in for the windows' font at its metrics, Qt's dialogs in the user's language, and
+  # Qt's Wayland platform, so that on a Wayland desktop the program is a Wayland client of its own
+  # rather than an X11 one through XWayland.
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, qt6-translations-l10n, qt6-wayland")
 endif()
 
 include(CPack)

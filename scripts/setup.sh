@@ -9,12 +9,15 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev          # libFuzzer with AddressSanitizer and UBSan
   clang-format                      # the formatting check of scripts/test.sh
+  gnome-backgrounds webp            # a real picture for the tests (a background, decoded by dwebp)
   fonts-dejavu-core                 # a sans-serif face for the windows, also headless
   fonts-liberation2                 # the face that stands in for "MS Sans Serif" at its metrics
   qt6-translations-l10n             # Qt's own dialogs in the desktop's language
   xvfb xauth                        # a display for starting the program on a bare machine
   openbox xdotool x11-utils x11-apps  # the end-to-end tests: a window manager, key presses and
                                       # clicks, window properties (xprop, xwininfo), screenshots (xwd)
+  weston qt6-wayland                # the end-to-end tests under Wayland: a headless compositor with
+                                    # its screenshot client, and Qt's Wayland platform
   bsdutils                          # script(1): the command-line test gives the tool a terminal
   dpkg-dev file desktop-file-utils  # building the .deb (cpack, dpkg-shlibdeps) and checking it
 )

@@ -4,32 +4,38 @@
 
 #include <csignal>
 #include <cstdint>
-#include <filesystem>
 #include <iostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "catalogue/grid_shape.h"
-#include "catalogue/numbered_tiles.h"
-#include "catalogue/ordering.h"
-#include "catalogue/tile_list.h"
+#include "cli/open_map.h"
+#include "cli/report.h"
 #include "drawing/export.h"
 #include "platform/errors.h"
+#include "platform/replacing_file.h"
+#include "platform/terminal_text.h"
 
 namespace {
+
+using tv::cli::ErrorLine;
 
 constexpr std::string_view kUsage =
     "Usage: tessaview-export [--quiet] TILE OUT.bmp [TILE OUT.bmp ...]\n"
     "       tessaview-export --info [--list] TILE\n"
     "\n"
     "Reads the directory of TILE (one tile file as it would be picked in Tessaview's open\n"
-    "dialog; it need not exist) as Tessaview does: lists its BMP files, orders them by tile\n"
-    "number and works out the grid.\n"
+    "dialog; it need not exist), or TILE itself when it is a directory, as Tessaview does:\n"
+    "lists its BMP files, orders them by tile number and works out the grid.\n"
     "\n"
     "With TILE OUT.bmp pairs, writes each map to its OUT.bmp as Tessaview's Save As does,\n"
     "the same bytes, and goes on after a map that fails. An OUT.bmp that fails keeps what\n"
     "it held. The exit status is 1 if any map failed.\n"
+    "\n"
+    "Each error is one line on standard error, \"OUT.bmp: message\" (with --info,\n"
+    "\"TILE: message\"); a file that the message concerns but does not name stands in\n"
+    "between: \"out.bmp: /maps/x/t10500.bmp: Stream read error.\"\n"
     "\n"
     "  --quiet    no progress on standard error (shown only when it is a terminal)\n"
     "  --info     print the number of tiles, the grid's columns and rows, and the size of\n"
@@ -90,75 +96,46 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
         if (options.names.size() % 2 != 0)
             throw UsageError("No picture file given for \"" + options.names.back() + "\"");
     }
+    // An empty name would be taken as the current directory, or fail deep in the library.
+    for (size_t i = 0; i < options.names.size(); ++i) {
+        if (!options.names[i].empty()) continue;
+        if (options.info || i % 2 == 0) throw UsageError("No tile file name given");
+        throw UsageError("No picture file name given for \"" + options.names[i - 1] + "\"");
+    }
     return options;
 }
 
-// The open dialog always hands over an absolute path. Made absolute as the system would reach
-// it: ".." after a symbolic link is the link target's parent, not the text before it.
-std::string Absolute(const std::string& path) {
-    return std::filesystem::absolute(path).string();
-}
-
-// A map as the window holds it after opening TILE: its directory's tile files in name order,
-// then ordered and measured. Without a list to keep, a directory that cannot be opened or holds
-// no tiles is an error here.
-struct Map {
-    tv::NumberedTiles tiles;
-    int32_t colCount = 0;
-};
-
-Map OpenMap(const std::string& tile) {
-    tv::TileScan scan = tv::ScanTiles(tv::DialogText(Absolute(tile)));
-    if (scan.openError != 0) throw tv::EDirOpenError(scan.directory, scan.openError);
-    if (scan.files.empty()) throw tv::Error("No tile files (*.bmp) in \"" + scan.directory + "\"");
-    tv::OrderTiles(scan.files, [](int) {});
-    const int32_t colCount = tv::InferColCount(scan.files);
-    return {tv::NumberedTiles(std::move(scan.files)), colCount};
-}
-
-int RunInfo(const Options& options) {
-    const Map map = OpenMap(options.names.front());
+void PrintInfo(const tv::cli::Map& map, bool list) {
     const int32_t rowCount = tv::HeightRule(map.tiles.Files(), map.colCount);
     std::cout << "tiles: " << map.tiles.Size() << '\n'
               << "columns: " << map.colCount << '\n'
               << "rows: " << rowCount << '\n'
               << "size: " << int64_t{map.colCount} * 64 << 'x' << (int64_t{rowCount} + 10) * 32
               << '\n';
-    if (options.list) {
-        for (const std::string& file : map.tiles.Files()) std::cout << file << '\n';
+    if (list) {
+        for (const std::string& file : map.tiles.Files())
+            std::cout << tv::TerminalText(file) << '\n';
+    }
+}
+
+int RunInfo(const Options& options) {
+    const std::string& tile = options.names.front();
+    try {
+        PrintInfo(tv::cli::OpenMap(tile), options.list);
+    } catch (const std::exception& error) {
+        std::cerr << ErrorLine(tile, error) << '\n';
+        return 1;
     }
     return 0;
 }
 
-// One line on standard error that counts up while a map is written.
-class ProgressLine {
-  public:
-    ProgressLine(bool shown, std::string name) : shown_(shown), name_(std::move(name)) {}
-    ProgressLine(const ProgressLine&) = delete;
-    ProgressLine& operator=(const ProgressLine&) = delete;
-    ~ProgressLine() {
-        if (started_) std::cerr << '\n';
-    }
-
-    void Show(int percent) {
-        if (!shown_ || percent == shown_percent_) return;
-        shown_percent_ = percent;
-        started_ = true;
-        std::cerr << '\r' << name_ << ": " << percent << '%' << std::flush;
-    }
-
-  private:
-    bool shown_;
-    std::string name_;
-    int shown_percent_ = -1;
-    bool started_ = false;
-};
-
-void ExportMap(const std::string& tile, const std::string& out, bool showProgress) {
-    const Map map = OpenMap(tile);
+// Writes TILE's map to OUT, whose absolute path is outPath.
+void ExportMap(const std::string& tile, const std::string& out, const std::string& outPath,
+               bool showProgress) {
+    const tv::cli::Map map = tv::cli::OpenMap(tile);
     int32_t rowCount = 0;
-    tv::PanoramaExport exporter(map.tiles, map.colCount, rowCount, Absolute(out));
-    ProgressLine line(showProgress, out);
+    tv::PanoramaExport exporter(map.tiles, map.colCount, rowCount, outPath);
+    tv::cli::ProgressLine line(showProgress, out);
     exporter.Run([&line](int percent) { line.Show(percent); });
 }
 
@@ -166,10 +143,13 @@ int RunExport(const Options& options) {
     const bool showProgress = !options.quiet && isatty(STDERR_FILENO) == 1;
     int status = 0;
     for (size_t pair = 0; pair < options.names.size(); pair += 2) {
+        const std::string& out = options.names[pair + 1];
+        std::string outPath;
         try {
-            ExportMap(options.names[pair], options.names[pair + 1], showProgress);
+            outPath = tv::cli::Absolute(out);
+            ExportMap(options.names[pair], out, outPath, showProgress);
         } catch (const std::exception& error) {
-            std::cerr << tv::ErrorBoxText(error.what()) << '\n';
+            std::cerr << ErrorLine(out, error, outPath) << '\n';
             status = 1;
         }
     }
@@ -182,6 +162,8 @@ int main(int argc, char** argv) {
     // Past a file-size limit a write then fails, as on a full disk, and is reported with the
     // temporary file removed, rather than ending the program with it left behind.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Ctrl+C or a closing terminal during an export leaves no temporary file behind.
+    tv::InstallSignalCleanup();
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     if (AsksForHelp(args)) {
         std::cout << kUsage;
@@ -195,10 +177,10 @@ int main(int argc, char** argv) {
         }
         return options.info ? RunInfo(options) : RunExport(options);
     } catch (const UsageError& error) {
-        std::cerr << "tessaview-export: " << tv::ErrorBoxText(error.what()) << '\n' << kUsage;
+        std::cerr << ErrorLine("tessaview-export", error) << '\n' << kUsage;
         return 1;
     } catch (const std::exception& error) {
-        std::cerr << tv::ErrorBoxText(error.what()) << '\n';
+        std::cerr << ErrorLine("tessaview-export", error) << '\n';
         return 1;
     }
 }

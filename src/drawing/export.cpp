@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
+#include <vector>
 
 #include "catalogue/grid_shape.h"
 #include "drawing/grid_walk.h"
@@ -13,9 +13,6 @@ namespace tv {
 
 namespace {
 
-// A band of about 4 MiB: large writes, and memory that does not grow with the map's height.
-constexpr int64_t kBandBytes = int64_t{4} << 20;
-
 // Cell (1, 1) at the picture's top-left corner.
 constexpr Placement kExportPlacement{-kCellWidth, -kCellHeight};
 
@@ -25,55 +22,41 @@ BmpWriter CreatePicture(const TileList& files, int32_t colCount, int32_t& rowCou
     const int64_t width = int64_t{colCount} * kCellWidth;
     const int64_t height = (int64_t{rowCount} + kExtraRows) * kCellHeight;
     BmpWriter::CheckSize(width, height);
-    return BmpWriter(path, static_cast<int>(width), static_cast<int>(height));
+    // The tiles are only read: the picture may not replace one of them.
+    return BmpWriter(path, static_cast<int>(width), static_cast<int>(height), files);
 }
 
-// The picture's cell rows, a band of them at a time: the walk paints into the band that holds
-// its cells, and a band is written as soon as the walk has moved below it. The walk goes through
-// the cells in order, so no band is needed again.
-class Bands {
+// The walk's drawn entries, band by band: each step that meets a cell up to a given one, in walk
+// order; a step that reaches further waits for the band that holds its cell.
+class StepsInOrder {
   public:
-    Bands(BmpWriter& writer, int32_t colCount, int32_t rowCount)
-        : writer_(writer),
-          width_(colCount * kCellWidth),
-          rows_(int64_t{rowCount} + kExtraRows),
-          rowsPerBand_(
-              std::clamp<int64_t>(kBandBytes / (int64_t{width_} * kCellHeight * 4), 1, rows_)) {
-        Start(1);
-    }
+    StepsInOrder(const NumberedTiles& tiles, int32_t colCount, int32_t rowCount)
+        : walk_(tiles, colCount, rowCount) {}
 
-    // The canvas of the band that holds cell row row, after writing the bands above it.
-    Canvas& Holding(int64_t row) {
-        while (row > lastRow_) {
-            Write();
-            Start(lastRow_ + 1);
+    // The next step that draws an entry at a cell up to lastCell; false when there is none.
+    // Throws the walk's errors.
+    bool Next(int64_t lastCell, WalkStep& step) {
+        for (;;) {
+            if (!waiting_) {
+                if (finished_ || !walk_.Next(step_)) {
+                    finished_ = true;
+                    return false;
+                }
+            }
+            waiting_ = step_.lastCell > lastCell;
+            if (waiting_) return false;
+            if (step_.entry != 0) {
+                step = step_;
+                return true;
+            }
         }
-        return *canvas_;
     }
-
-    int64_t LastRow() const { return lastRow_; }
-
-    void Finish() { Write(); }
 
   private:
-    void Start(int64_t firstRow) {
-        firstRow_ = firstRow;
-        lastRow_ = std::min(rows_, firstRow + rowsPerBand_ - 1);
-        band_.Reset(width_, static_cast<int>((lastRow_ - firstRow_ + 1) * kCellHeight));
-        canvas_.emplace(band_, 0, (firstRow_ - 1) * kCellHeight);
-        canvas_->SetBrushColor(0x000000);  // every cell is painted black before its tile
-    }
-
-    void Write() { writer_.WriteRows(static_cast<int>((firstRow_ - 1) * kCellHeight), band_); }
-
-    BmpWriter& writer_;
-    int width_;
-    int64_t rows_;
-    int64_t rowsPerBand_;
-    int64_t firstRow_ = 0;
-    int64_t lastRow_ = 0;
-    Bitmap band_;
-    std::optional<Canvas> canvas_;
+    GridWalk walk_;
+    WalkStep step_;
+    bool waiting_ = false;   // step_ lies beyond the cells asked for so far
+    bool finished_ = false;  // every cell has been walked
 };
 
 }  // namespace
@@ -85,34 +68,60 @@ int ExportProgress(size_t cursor, size_t count) {
 }
 
 PanoramaExport::PanoramaExport(const NumberedTiles& tiles, int32_t colCount, int32_t& rowCount,
-                               const std::string& path)
+                               const std::string& path, const BandBudget& budget)
     : tiles_(tiles),
       colCount_(colCount),
       writer_(CreatePicture(tiles.Files(), colCount, rowCount, path)) {
     rowCount_ = rowCount;
+    // Bands are full-width pixel rows, as the writer takes them.
+    const int64_t pixelRowBytes = int64_t{colCount_} * kCellWidth * 4;
+    const int64_t cellRowBytes = pixelRowBytes * kCellHeight;
+    bandHeight_ = cellRowBytes <= budget.cutBytes
+                      ? std::max<int64_t>(1, budget.rowsBytes / cellRowBytes) * kCellHeight
+                      : std::clamp<int64_t>(budget.cutBytes / pixelRowBytes, 1, kCellHeight - 1);
 }
 
 void PanoramaExport::Run(const std::function<void(int percent)>& progress) {
-    Bands bands(writer_, colCount_, rowCount_);
-    GridWalk walk(tiles_, colCount_, rowCount_);
-    TileImage tile;
+    const int width = colCount_ * kCellWidth;
+    const int64_t height = (int64_t{rowCount_} + kExtraRows) * kCellHeight;
+    StepsInOrder steps(tiles_, colCount_, rowCount_);
     WalkStep step;
-    while (walk.Next(step)) {
-        for (int64_t first = step.firstCell; first <= step.lastCell;) {
-            Canvas& canvas = bands.Holding((first - 1) / colCount_ + 1);
-            const int64_t last = std::min(step.lastCell, bands.LastRow() * colCount_);
-            PaintBlackCells(canvas, kExportPlacement, colCount_, first, last);
-            first = last + 1;
+    TileImage tile;
+    Bitmap band;
+    std::vector<int32_t> crossing;  // the entries drawn in the row of cells that bands cut
+    // A band of pixel rows ends with its row of cells at the latest.
+    const auto bandEnd = [&](int64_t top) {
+        if (bandHeight_ >= kCellHeight) return std::min(height, top + bandHeight_);
+        return std::min(top + bandHeight_, (top / kCellHeight + 1) * kCellHeight);
+    };
+    for (int64_t top = 0; top < height;) {
+        const int64_t bottom = bandEnd(top);
+        // Every cell is painted black before its tile, and a tile shows nothing beyond its own
+        // cell (the cells after it paint that over): a band starts black and takes each tile's
+        // cell alone, in any order.
+        band.Reset(width, static_cast<int>(bottom - top));
+        Canvas canvas(band, 0, top);
+        const auto draw = [&](int32_t entry, int64_t cell) {
+            const Point corner = CellCorner(kExportPlacement, colCount_, cell);
+            tile.Draw(tiles_[static_cast<size_t>(entry - 1)], canvas, corner.x, corner.y,
+                      {{corner.x, corner.y, corner.x + kCellWidth, corner.y + kCellHeight}});
+        };
+        if (top % kCellHeight != 0) {
+            // A later band of the same row of cells: the same tiles, their next pixel rows.
+            for (const int32_t entry : crossing)
+                draw(entry, *tiles_.Numbers()[static_cast<size_t>(entry - 1)]);
+        } else {
+            crossing.clear();
+            const int64_t lastCell = (bottom + kCellHeight - 1) / kCellHeight * colCount_;
+            while (steps.Next(lastCell, step)) {
+                draw(step.entry, step.lastCell);
+                if (bottom % kCellHeight != 0) crossing.push_back(step.entry);
+                progress(ExportProgress(static_cast<size_t>(step.entry), tiles_.Size()));
+            }
         }
-        if (step.entry == 0) continue;
-        // What of a tile reaches below its band would be painted over by the cells there, as is
-        // all it reaches into after its cell: the band may cut it off.
-        const Point corner = CellCorner(kExportPlacement, colCount_, step.lastCell);
-        bands.Holding((step.lastCell - 1) / colCount_ + 1)
-            .Draw(corner.x, corner.y, tile.Load(tiles_[static_cast<size_t>(step.entry - 1)]));
-        progress(ExportProgress(static_cast<size_t>(step.entry), tiles_.Size()));
+        writer_.WriteRows(static_cast<int>(top), band);
+        top = bottom;
     }
-    bands.Finish();
     writer_.Commit();
 }
 

@@ -1,26 +1,50 @@
-// The one bitmap every tile of a walk is loaded into, with the reader that fills it: tile after
-// tile reuses the same file buffer and pixel memory.
+// The tiles of a walk: each tile's file opened and its headers read, then only the parts of its
+// picture that can still be seen decoded, into one bitmap that tile after tile reuses, with the
+// reader's buffers.
 #pragma once
 
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "platform/bitmap.h"
 #include "platform/bmp_reader.h"
+#include "platform/canvas.h"
 #include "platform/errors.h"
 
 namespace tv {
 
+struct PictureSize {
+    int width = 0;
+    int height = 0;
+};
+
 class TileImage {
   public:
+    // Reads the tile at path and draws on canvas, its top-left corner at (x, y), the pixels of
+    // its picture that lie inside any of areas (in canvas coordinates, the areas apart from one
+    // another) and inside the canvas. Decodes only those pixels. Returns the picture's size.
     // Throws what the reader throws, naming the tile's file.
-    const Bitmap& Load(const std::string& path) {
+    PictureSize Draw(const std::string& path, Canvas& canvas, int64_t x, int64_t y,
+                     std::initializer_list<Canvas::Rect> areas) {
         try {
-            reader_.Load(path, bitmap_);
+            BmpPicture picture = reader_.Open(path);
+            const Canvas::Rect extent =
+                canvas.Extent().Intersected({x, y, x + picture.Width(), y + picture.Height()});
+            for (const Canvas::Rect& area : areas) {
+                const Canvas::Rect shown = extent.Intersected(area);
+                if (shown.Empty()) continue;
+                picture.Decode(
+                    {static_cast<int>(shown.left - x), static_cast<int>(shown.top - y),
+                     static_cast<int>(shown.right - x), static_cast<int>(shown.bottom - y)},
+                    bitmap_);
+                canvas.Draw(shown.left, shown.top, bitmap_);
+            }
+            return {picture.Width(), picture.Height()};
         } catch (Error& error) {
             error.SetFile(path);
             throw;
         }
-        return bitmap_;
     }
 
   private:

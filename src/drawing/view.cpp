@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "drawing/grid_walk.h"
+#include "platform/errors.h"
 
 namespace tv {
 
@@ -55,6 +57,43 @@ class Window {
     int64_t colCount_, firstCol_, lastCol_, firstRow_, lastRow_;
 };
 
+// The walked grid's edges on the canvas: right of the last column and below the last row no
+// cell is ever painted.
+struct GridEdges {
+    int64_t left, top, right, bottom;
+};
+
+GridEdges Edges(const Placement& placement, int32_t colCount, int32_t rowCount) {
+    const int64_t rows = std::max<int64_t>(int64_t{rowCount} + kExtraRows, 0);
+    return {placement.originX + kCellWidth, placement.originY + kCellHeight,
+            placement.originX + (int64_t{colCount} + 1) * kCellWidth,
+            placement.originY + (rows + 1) * kCellHeight};
+}
+
+// A drawn tile whose picture reaches beyond its cell, into cells that the walk paints later.
+struct Overflow {
+    int32_t entry;
+    Point corner;
+};
+
+// After a walk failed, the cells after the last one it painted keep what the tiles drawn before
+// reached into them: draws those parts again, in the order the tiles were drawn. A tile that
+// cannot be read again now is passed over.
+void DrawOverflow(const NumberedTiles& tiles, const std::vector<Overflow>& overflow,
+                  const Placement& placement, int32_t colCount, const GridEdges& grid,
+                  int64_t reached, Canvas& canvas, TileImage& tile) {
+    const Point last = CellCorner(placement, colCount, reached);
+    const Canvas::Rect restOfRow{last.x + kCellWidth, last.y, grid.right, last.y + kCellHeight};
+    const Canvas::Rect rowsBelow{grid.left, last.y + kCellHeight, grid.right, grid.bottom};
+    for (const Overflow& o : overflow) {
+        try {
+            tile.Draw(tiles[static_cast<size_t>(o.entry - 1)], canvas, o.corner.x, o.corner.y,
+                      {restOfRow, rowsBelow});
+        } catch (const Error&) {
+        }
+    }
+}
+
 }  // namespace
 
 void WalkView(const NumberedTiles& tiles, int32_t colCount, int32_t rowCount,
@@ -63,18 +102,35 @@ void WalkView(const NumberedTiles& tiles, int32_t colCount, int32_t rowCount,
     if (colCount < 1) return;  // a grid without columns has no cells
     const Placement placement{offsets.shiftX, offsets.shiftY};
     const Window window(offsets, width, height, colCount);
+    const GridEdges grid = Edges(placement, colCount, rowCount);
+    const Canvas::Rect surface = canvas.Extent();
+    std::vector<Overflow> overflow;
     GridWalk walk(tiles, colCount, rowCount);
     WalkStep step;
-    for (;;) {
-        // Cells outside the window show nothing: their entries are passed over, and the walk
-        // goes on at the next cell inside it.
-        walk.SkipTo(window.NextCell(walk.Reached() + 1));
-        if (!walk.Next(step)) break;
-        PaintBlackCells(canvas, placement, colCount, step.firstCell, step.lastCell);
-        if (step.entry == 0) continue;
-        const Point corner = CellCorner(placement, colCount, step.lastCell);
-        if (Visible(corner, width, height))
-            canvas.Draw(corner.x, corner.y, tile.Load(tiles[static_cast<size_t>(step.entry - 1)]));
+    try {
+        for (;;) {
+            // Cells outside the window show nothing: their entries are passed over, and the walk
+            // goes on at the next cell inside it.
+            walk.SkipTo(window.NextCell(walk.Reached() + 1));
+            if (!walk.Next(step)) break;
+            PaintBlackCells(canvas, placement, colCount, step.firstCell, step.lastCell);
+            if (step.entry == 0) continue;
+            const Point corner = CellCorner(placement, colCount, step.lastCell);
+            if (!Visible(corner, width, height)) continue;
+            // Of a tile larger than its cell, the cells after it paint over all but what lies
+            // right of the grid or below it.
+            const Canvas::Rect cell{corner.x, corner.y, corner.x + kCellWidth,
+                                    corner.y + kCellHeight};
+            const Canvas::Rect rightOfGrid{grid.right, corner.y, surface.right, surface.bottom};
+            const Canvas::Rect belowGrid{corner.x, grid.bottom, grid.right, surface.bottom};
+            const PictureSize size = tile.Draw(tiles[static_cast<size_t>(step.entry - 1)], canvas,
+                                               corner.x, corner.y, {cell, rightOfGrid, belowGrid});
+            if (size.width > kCellWidth || size.height > kCellHeight)
+                overflow.push_back({step.entry, corner});
+        }
+    } catch (...) {
+        DrawOverflow(tiles, overflow, placement, colCount, grid, walk.Reached(), canvas, tile);
+        throw;
     }
 }
 

@@ -5,15 +5,6 @@
 
 namespace tv {
 
-namespace {
-
-Canvas::Rect Intersect(const Canvas::Rect& a, const Canvas::Rect& b) {
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-            std::min(a.bottom, b.bottom)};
-}
-
-}  // namespace
-
 Canvas::Canvas(Bitmap& target, int64_t originX, int64_t originY)
     : target_(target),
       originX_(originX),
@@ -22,7 +13,7 @@ Canvas::Canvas(Bitmap& target, int64_t originX, int64_t originY)
 
 void Canvas::Rectangle(int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
     const Rect area =
-        Intersect(bounds_, {x1 - originX_, y1 - originY_, x2 - originX_, y2 - originY_});
+        bounds_.Intersected({x1 - originX_, y1 - originY_, x2 - originX_, y2 - originY_});
     if (area.Empty()) return;
     for (int64_t y = area.top; y < area.bottom; ++y) {
         uint32_t* row = target_.Row(static_cast<int>(y));
@@ -34,7 +25,7 @@ void Canvas::Draw(int64_t x, int64_t y, const Bitmap& picture) {
     const int64_t left = x - originX_;
     const int64_t top = y - originY_;
     const Rect area =
-        Intersect(bounds_, {left, top, left + picture.Width(), top + picture.Height()});
+        bounds_.Intersected({left, top, left + picture.Width(), top + picture.Height()});
     if (area.Empty()) return;
     const auto width = static_cast<size_t>(area.right - area.left);
     for (int64_t row = area.top; row < area.bottom; ++row) {

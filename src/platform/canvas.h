@@ -3,6 +3,7 @@
 // place a cell anywhere without wrapping; only the part inside the bitmap is ever touched.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "bitmap.h"
@@ -25,7 +26,7 @@ class Canvas {
     // Copies picture at its own size with its top-left corner at (x, y), opaque.
     void Draw(int64_t x, int64_t y, const Bitmap& picture);
 
-    // A half-open rectangle of the target's pixels: left <= x < right, top <= y < bottom.
+    // A half-open rectangle: left <= x < right, top <= y < bottom.
     struct Rect {
         int64_t left = 0;
         int64_t top = 0;
@@ -33,7 +34,16 @@ class Canvas {
         int64_t bottom = 0;
 
         bool Empty() const { return left >= right || top >= bottom; }
+        Rect Intersected(const Rect& other) const {
+            return {std::max(left, other.left), std::max(top, other.top),
+                    std::min(right, other.right), std::min(bottom, other.bottom)};
+        }
     };
+
+    // The target's pixels in canvas coordinates: all that drawing can reach.
+    Rect Extent() const {
+        return {originX_, originY_, originX_ + bounds_.right, originY_ + bounds_.bottom};
+    }
 
   private:
     Bitmap& target_;

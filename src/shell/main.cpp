@@ -9,6 +9,7 @@
 
 #include "command_line.h"
 #include "platform/errors.h"
+#include "platform/replacing_file.h"
 #include "platform/widgets/application.h"
 #include "program_info.h"
 #include "tform1.h"
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
         case command_line::Request::kStart:
             break;
     }
+    // Ctrl+C or a closing terminal during an export leaves no temporary file behind.
+    tv::InstallSignalCleanup();
     // The application object takes Qt's own options out of argv; the rest are the program's,
     // still the system's bytes (Qt's arguments() would decode them, and lose what is not UTF-8).
     tv::Application app(argc, argv);

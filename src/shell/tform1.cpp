@@ -91,9 +91,6 @@ TForm1::TForm1(QWidget* parent)
     // The start-up order: the main window, then the About window, then the progress window.
     FAbout = new TFAbout(this);
     FAbout->setObjectName(QStringLiteral("FAbout"));
-    // The progress window stays above the main window as its transient, which needs the main
-    // window to exist on the window system before the progress window shows.
-    winId();
     Form2 = new TForm2(this);
     Form2->setObjectName(QStringLiteral("Form2"));
 }
@@ -257,16 +254,11 @@ void TForm1::NFOpenClick() {
 void TForm1::NFSaveAsClick() {
     // Before any list is loaded there is no grid to save.
     if (state_.FileCount() == 0 || !SavePictureDialog1->Execute()) return;
-    const std::string path = SavePictureDialog1->FilePath();
     ConcerningMap(state_.Files.Files(), [&] {
-        try {
-            tv::PanoramaExport exporter(state_.Files, state_.ColCount, state_.RowCount, path);
-            const Busy busy(*Form2, busy_);
-            exporter.Run([this](int percent) { Form2->SetProgress(percent); });
-        } catch (tv::EWriteError& error) {
-            error.SetFile(path);  // the picture's file, not the map, is what could not be written
-            throw;
-        }
+        tv::PanoramaExport exporter(state_.Files, state_.ColCount, state_.RowCount,
+                                    SavePictureDialog1->FilePath());
+        const Busy busy(*Form2, busy_);
+        exporter.Run([this](int percent) { Form2->SetProgress(percent); });
     });
 }
 

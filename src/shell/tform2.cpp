@@ -6,13 +6,17 @@
 
 TForm2::TForm2(QWidget* parent) : QWidget(parent) {
     ui.setupUi(this);
-    // A tool window floats above the main window, which is where the user looks.
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setFixedSize(size());
     // A progress window left on screen must not keep the program running.
     setAttribute(Qt::WA_QuitOnClose, false);
-    tv::CentreOnScreen(*this);
+    // It floats above the main window, which is where the user looks.
+    placement_ = new tv::BoxAboveParent(*this);
     show();
+}
+
+void TForm2::setVisible(bool visible) {
+    // Until its placement is set up, it is hidden as any widget is.
+    if (!placement_ || placement_->MaySetVisible(visible)) QWidget::setVisible(visible);
 }
 
 void TForm2::SetProgress(int percent) {

@@ -1,9 +1,11 @@
 // tessaview-export run as a user runs it: arguments in, text and exit status out.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
@@ -48,6 +50,20 @@ void WriteMap(const std::string& directory) {
         for (int col = 3; col <= 8; ++col) test::WriteTile(directory, row * 10 + col, 3);
 }
 
+// What --info --list prints for the map of WriteMap in directory (as shown), with tile 13 under
+// the name tile13.
+std::string MapListing(const std::string& directory, const std::string& tile13 = "t1013.bmp") {
+    std::string listing = "tiles: 18\ncolumns: 10\nrows: 2\nsize: 640x384\n";
+    for (int row = 0; row < 3; ++row) {
+        for (int number = row * 10 + 3; number <= row * 10 + 8; ++number) {
+            char name[16];
+            std::snprintf(name, sizeof name, "t1%03d.bmp", number);
+            listing += directory + (number == 13 ? tile13 : name) + '\n';
+        }
+    }
+    return listing;
+}
+
 TEST(TessaviewExport, PrintsTheGridOfADirectory) {
     test::TempDir dir;
     WriteMap(dir.Dir() + "Town Map/");
@@ -76,22 +92,23 @@ TEST(TessaviewExport, ReportsErrorsOnStandardError) {
     broken.Write("map2_17.bmp");
     broken.Write("t14.bmp");
     broken.Write("t15.bmp");
+    // Each error leads with the tile read, and names the file that its message does not.
     const struct {
-        std::vector<std::string> args;
+        std::string tile;
         std::string err;
     } cases[] = {
-        {{"--info", empty.Dir() + "t1.bmp"}, "No tile files (*.bmp) in \"" + empty.Dir() + "\"\n"},
-        {{"--info", broken.Dir() + "t11.bmp"}, "'_17' is not a valid integer value.\n"},
-        {{"--info", empty.Dir() + "missing/t1.bmp"},
+        {empty.Dir() + "t1.bmp", "No tile files (*.bmp) in \"" + empty.Dir() + "\"\n"},
+        {broken.Dir() + "t11.bmp",
+         broken.Dir() + "map2_17.bmp: '_17' is not a valid integer value.\n"},
+        {empty.Dir() + "missing/t1.bmp",
          "Cannot open directory \"" + empty.Dir() + "missing/\". No such file or directory.\n"},
-        {{"--info", file + "/t1.bmp"},
-         "Cannot open directory \"" + file + "/\". Not a directory.\n"},
+        {file + "/t1.bmp", "Cannot open directory \"" + file + "/\". Not a directory.\n"},
     };
     for (const auto& c : cases) {
-        const Result run = Export(c.args);
-        EXPECT_EQ(run.status, 1) << c.args[1];
-        EXPECT_EQ(run.out, "") << c.args[1];
-        EXPECT_EQ(run.err, c.err) << c.args[1];
+        const Result run = Export({"--info", c.tile});
+        EXPECT_EQ(run.status, 1) << c.tile;
+        EXPECT_EQ(run.out, "") << c.tile;
+        EXPECT_EQ(run.err, c.tile + ": " + c.err) << c.tile;
     }
 }
 
@@ -103,10 +120,14 @@ TEST(TessaviewExport, ReportsADirectoryItMayNotRead) {
     const Result run = Export({"--info", dir.Dir() + "locked/t11.bmp"});
     std::filesystem::permissions(dir.Path() / "locked", std::filesystem::perms::owner_all);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "Cannot open directory \"" + dir.Dir() + "locked/\". Permission denied.\n");
+    EXPECT_EQ(run.err, dir.Dir() + "locked/t11.bmp: Cannot open directory \"" + dir.Dir() +
+                           "locked/\". Permission denied.\n");
 }
 
 TEST(TessaviewExport, AnswersHelpAndVersionAndRefusesBadArguments) {
+    test::TempDir dir;
+    WriteMap(dir.Dir() + "m/");
+    const std::string tile = dir.Dir() + "m/t1003.bmp", picture = dir.Dir() + "m.bmp";
     const Result version = Export({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "tessaview-export 1.2.0.0\n");
@@ -129,6 +150,11 @@ TEST(TessaviewExport, AnswersHelpAndVersionAndRefusesBadArguments) {
         {{"--bogus", "x.bmp"}, "Unknown option \"--bogus\""},
         {{"a.bmp", "a.bmp", "b.bmp"}, "No picture file given for \"b.bmp\""},
         {{"--list", "a.bmp", "b.bmp"}, "--list goes with --info."},
+        {{"--bogus\033[2J"}, "Unknown option \"--bogus\\033[2J\""},
+        // An empty name is refused before any map is written.
+        {{"", picture}, "No tile file name given."},
+        {{"--info", ""}, "No tile file name given."},
+        {{tile, picture, tile, ""}, "No picture file name given for \"" + tile + "\""},
     };
     for (const auto& c : cases) {
         const Result run = Export(c.args);
@@ -136,6 +162,7 @@ TEST(TessaviewExport, AnswersHelpAndVersionAndRefusesBadArguments) {
         EXPECT_EQ(run.err.substr(0, run.err.find('\n')), "tessaview-export: " + c.error);
         EXPECT_NE(run.err.find("Usage:"), std::string::npos) << c.error;
     }
+    EXPECT_FALSE(std::filesystem::exists(picture));
 }
 
 TEST(TessaviewExport, ExportsEachMapAndGoesOnAfterOneThatFails) {
@@ -151,7 +178,8 @@ TEST(TessaviewExport, ExportsEachMapAndGoesOnAfterOneThatFails) {
                 dir.Dir() + "Shrouded Hills/Town Map/t1010.bmp", dir.Dir() + "out/hills.bmp"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "Stream read error.\n");  // no progress: standard error is no terminal
+    // No progress: standard error is no terminal.
+    EXPECT_EQ(run.err, kept + ": " + dir.Dir() + "Broken/Town Map/t1013.bmp: Stream read error.\n");
     EXPECT_EQ(test::ReadText(kept), "the old picture");
     for (const char* name : {"tarant.bmp", "hills.bmp"}) {
         const std::string picture = test::ReadText(dir.Dir() + "out/" + name);
@@ -176,11 +204,45 @@ TEST(TessaviewExport, AnExportThatFailsHalfwayKeepsTheOldFile) {
     // write after 102,400 of them, as a full disk would.
     const Result run = Export({dir.Dir() + "Town Map/t1003.bmp", target}, "ulimit -f 200 && ");
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "Stream write error.\n");
+    EXPECT_EQ(run.err, target + ": Stream write error.\n");
     EXPECT_EQ(test::ReadText(target), "the old picture");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path() / "out"),
                             std::filesystem::directory_iterator()),
               1);
+}
+
+// A target the picture must not replace is refused before anything is written, and the program
+// goes on to the next map: one of the map's own tiles, a named pipe (which must not stop the
+// program either), a loop of links.
+TEST(TessaviewExport, RefusesTargetsThatAreTilesPipesOrLoops) {
+    test::TempDir dir;
+    WriteMap(dir.Dir() + "Town Map/");
+    const std::string tile = dir.Dir() + "Town Map/t1003.bmp";
+    mkfifo((dir.Dir() + "pipe.bmp").c_str(), 0644);
+    std::filesystem::create_symlink("loop2.bmp", dir.Path() / "loop1.bmp");
+    std::filesystem::create_symlink("loop1.bmp", dir.Path() / "loop2.bmp");
+    const struct {
+        std::string target;
+        std::string reason;
+    } cases[] = {
+        {dir.Dir() + "Town Map/t1015.bmp",
+         "It is the tile \"" + dir.Dir() + "Town Map/t1015.bmp\" of the map being saved"},
+        {dir.Dir() + "pipe.bmp", "Is a named pipe"},
+        {dir.Dir() + "loop1.bmp", "Too many levels of symbolic links"},
+    };
+    for (const auto& c : cases) {
+        const std::string before = test::ReadText(dir.Dir() + "Town Map/t1015.bmp");
+        const Result run = Export({tile, c.target, tile, dir.Dir() + "out.bmp"});
+        EXPECT_EQ(run.status, 1) << c.target;
+        const std::string message = "Cannot create file \"" + c.target + "\". " + c.reason;
+        EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+        EXPECT_EQ(test::ReadText(dir.Dir() + "Town Map/t1015.bmp"), before);
+        EXPECT_EQ(test::ReadText(dir.Dir() + "out.bmp").size(), 54u + 640 * 384 * 4) << c.target;
+    }
+    EXPECT_EQ(
+        test::EntryNames(dir.Path()),
+        (std::vector<std::string>{"Town Map", "loop1.bmp", "loop2.bmp", "out.bmp", "pipe.bmp"}));
+    EXPECT_TRUE(std::filesystem::is_fifo(dir.Path() / "pipe.bmp"));
 }
 
 TEST(TessaviewExport, ShowsProgressOnATerminalUnlessQuiet) {
@@ -190,7 +252,7 @@ TEST(TessaviewExport, ShowsProgressOnATerminalUnlessQuiet) {
     const auto onTerminal = [&dir](const std::string& options) {
         const std::string command = std::string(TESSAVIEW_EXPORT) + " " + options + " " +
                                     Quote(dir.Dir() + "Town Map/t1003.bmp") + " " +
-                                    Quote(dir.Dir() + "map.bmp");
+                                    Quote(dir.Dir() + "map\033[2J.bmp");
         const std::string log = dir.Dir() + "terminal";
         const int status =
             std::system(("script -qec " + Quote(command) + " /dev/null >" + log + " 2>&1").c_str());
@@ -198,10 +260,11 @@ TEST(TessaviewExport, ShowsProgressOnATerminalUnlessQuiet) {
         return test::ReadText(log);
     };
     const std::string shown = onTerminal("");
-    // Entry 2 of 18 is the first drawn: 2 / (18 / 100) is 11.
-    const std::string first = dir.Dir() + "map.bmp: 11%";
+    // Entry 2 of 18 is the first drawn: 2 / (18 / 100) is 11. The name's escape sequence, which
+    // would clear the screen, is shown escaped.
+    const std::string first = dir.Dir() + "map\\033[2J.bmp: 11%";
     EXPECT_EQ(shown.substr(0, shown.find('%') + 1), '\r' + first) << shown;
-    EXPECT_NE(shown.find("map.bmp: 100%"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("map\\033[2J.bmp: 100%"), std::string::npos) << shown;
     EXPECT_EQ(onTerminal("--quiet"), "");
 }
 
@@ -221,6 +284,160 @@ TEST(TessaviewExport, TakesNamesAsTheSystemDoes) {
     const Result info = Export({"--info", "elsewhere/link/../Town Map/t1003.bmp"},
                                "cd " + Quote(dir.Dir()) + " && ");
     EXPECT_EQ(info.out, "tiles: 18\ncolumns: 10\nrows: 2\nsize: 640x384\n") << info.err;
+}
+
+// Names as Linux allows them, any byte but "/" and NUL, each as the terminal must be shown it.
+struct OddName {
+    std::string raw, shown;
+};
+
+const OddName kOddNames[] = {
+    {"title\033]0;pwned\a", "title\\033]0;pwned\\a"},  // sets the terminal's title
+    {"clear\033[H\033[2J", "clear\\033[H\\033[2J"},    // clears the screen
+    {"two\nlines", "two\\nlines"},
+    {"back\\slash", "back\\\\slash"},
+    {"c1 \xc2\x9b\x32J", "c1 \\302\\2332J"},           // CSI as a C1 control in UTF-8
+    {"\xc3\xee\xf0\xee\xe4", "\xc3\xee\xf0\xee\xe4"},  // "Город" in cp1251 stays as it is
+    {"Город", "Город"},
+};
+
+// Every name printed, in the list and in an error, has its control characters escaped, and an
+// entry is one line.
+TEST(TessaviewExport, PrintsNamesWithTheirControlCharactersEscaped) {
+    for (const OddName& name : kOddNames) {
+        test::TempDir dir;
+        const std::string maps = dir.Dir() + name.raw + "/";
+        WriteMap(maps);
+        // Tile 13, named after the odd name too, is broken: the export stops there.
+        std::filesystem::remove(maps + "t1013.bmp");
+        dir.Write(name.raw + "/t1013." + name.raw + ".bmp", "not a bitmap");
+
+        const Result list = Export({"--info", "--list", maps + "t1003.bmp"});
+        EXPECT_EQ(list.status, 0) << name.shown << list.err;
+        EXPECT_EQ(list.out,
+                  MapListing(dir.Dir() + name.shown + "/", "t1013." + name.shown + ".bmp"))
+            << name.shown;
+
+        const Result run = Export({maps + "t1003.bmp", dir.Dir() + name.raw + ".bmp"});
+        EXPECT_EQ(run.status, 1) << name.shown;
+        EXPECT_EQ(run.err, dir.Dir() + name.shown + ".bmp: " + dir.Dir() + name.shown + "/t1013." +
+                               name.shown + ".bmp: Stream read error.\n")
+            << name.shown;
+    }
+}
+
+// An error leads with the picture being written, as it was given, and names the file it
+// concerns, but never a path that its message quotes already.
+TEST(TessaviewExport, ErrorsNameThePictureAndTheFile) {
+    test::TempDir dir;
+    WriteMap(dir.Dir() + "broken/");
+    dir.Write("broken/t1013.bmp", "not a bitmap");
+    WriteMap(dir.Dir() + "odd/");
+    dir.Write("odd/map2_17.bmp");
+    WriteMap(dir.Dir() + "missing/");
+    std::filesystem::remove(dir.Path() / "missing/t1013.bmp");
+    std::filesystem::create_symlink("nowhere.bmp", dir.Path() / "missing/t1013.bmp");
+    std::filesystem::create_directory(dir.Path() / "empty");
+    for (const int number : {10, 20, 30, 40}) test::WriteTile(dir.Dir() + "flat/", number, 3);
+    const std::string broken = dir.Dir() + "broken/t1003.bmp";
+
+    const struct {
+        std::string tile, out, err;
+    } cases[] = {
+        {broken, "out.bmp", "out.bmp: " + dir.Dir() + "broken/t1013.bmp: Stream read error.\n"},
+        {dir.Dir() + "odd/t1003.bmp", "out.bmp",
+         "out.bmp: " + dir.Dir() + "odd/map2_17.bmp: '_17' is not a valid integer value.\n"},
+        {dir.Dir() + "missing/t1003.bmp", "out.bmp",
+         "out.bmp: Cannot open file \"" + dir.Dir() +
+             "missing/t1013.bmp\". No such file or directory.\n"},
+        {dir.Dir() + "empty/t1.bmp", "out.bmp",
+         "out.bmp: No tile files (*.bmp) in \"" + dir.Dir() + "empty/\"\n"},
+        {dir.Dir() + "none/t1.bmp", "out.bmp",
+         "out.bmp: Cannot open directory \"" + dir.Dir() + "none/\". No such file or directory.\n"},
+        {dir.Dir() + "flat/t1010.bmp", "out.bmp", "out.bmp: Division by zero.\n"},
+        {broken, "none/out.bmp",
+         "none/out.bmp: Cannot create file \"" + dir.Dir() +
+             "none/out.bmp\". No such file or directory.\n"},
+    };
+    for (const auto& c : cases) {
+        const Result run = Export({"--quiet", c.tile, c.out}, "cd " + Quote(dir.Dir()) + " && ");
+        EXPECT_EQ(run.status, 1) << c.err;
+        EXPECT_EQ(run.err, c.err);
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "out.bmp"));
+}
+
+// A removed current directory is told in plain words, not in the library's.
+TEST(TessaviewExport, TellsThatTheCurrentDirectoryIsGone) {
+    test::TempDir dir;
+    const std::string leave = "mkdir " + Quote(dir.Dir() + "gone") + " && cd " +
+                              Quote(dir.Dir() + "gone") + " && rmdir " + Quote(dir.Dir() + "gone") +
+                              " && ";
+    const Result info = Export({"--info", "t1003.bmp"}, leave);
+    EXPECT_EQ(info.status, 1);
+    EXPECT_EQ(info.err,
+              "t1003.bmp: Cannot find the current directory. No such file or directory.\n");
+    const Result run = Export({"t1003.bmp", "map.bmp"}, leave);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "map.bmp: Cannot find the current directory. No such file or directory.\n");
+}
+
+// A directory as TILE is read itself, with or without its trailing separator, as if a file in
+// it had been picked; its parent, which holds a tile of its own, is not read.
+TEST(TessaviewExport, TakesADirectoryAsTile) {
+    test::TempDir dir;
+    WriteMap(dir.Dir() + "Town Map/");
+    test::WriteTile(dir.Dir(), 9, 1);
+    std::filesystem::create_directory_symlink("Town Map", dir.Path() / "link");
+    const std::string picked = dir.Dir() + "picked.bmp";
+    ASSERT_EQ(Export({dir.Dir() + "Town Map/t1003.bmp", picked}).status, 0);
+
+    const struct {
+        std::string from, tile, listedIn;  // from: the current directory, under dir
+    } cases[] = {
+        {"", dir.Dir() + "Town Map", dir.Dir() + "Town Map/"},
+        {"", dir.Dir() + "Town Map/", dir.Dir() + "Town Map/"},
+        {"", "Town Map", dir.Dir() + "Town Map/"},
+        {"", "link", dir.Dir() + "link/"},
+        {"Town Map", ".", dir.Dir() + "Town Map/./"},
+    };
+    for (const auto& c : cases) {
+        const std::string before = "cd " + Quote(dir.Dir() + c.from) + " && ";
+        const Result info = Export({"--info", "--list", c.tile}, before);
+        EXPECT_EQ(info.status, 0) << c.tile << info.err;
+        EXPECT_EQ(info.out, MapListing(c.listedIn)) << c.tile;
+        const Result run = Export({c.tile, dir.Dir() + "out.bmp"}, before);
+        EXPECT_EQ(run.status, 0) << c.tile << run.err;
+        EXPECT_EQ(test::ReadText(dir.Dir() + "out.bmp"), test::ReadText(picked)) << c.tile;
+    }
+}
+
+// Running out of memory is told in plain words, with the old picture kept and nothing left
+// beside it.
+TEST(TessaviewExport, TellsThatMemoryRanOut) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer reserves more address space than any limit leaves";
+#endif
+    test::TempDir dir;
+    // 4,000 cells wide: one pixel row of the picture takes 1,000 KiB, and the picture 350 MB.
+    for (const int number : {1, 2, 4001, 4002}) test::WriteTile(dir.Dir() + "wide/", number, 4);
+    const std::string tile = dir.Dir() + "wide/t10001.bmp";
+    const auto limited = [](int kib) { return "ulimit -v " + std::to_string(kib) + " && "; };
+    // The address space that reading the map takes, found by bisection, in KiB; the export
+    // needs that and the picture's band more.
+    int enough = 1 << 20, tooLittle = 1 << 10;
+    ASSERT_EQ(Export({"--info", tile}, limited(enough)).status, 0);
+    while (enough - tooLittle > 64) {
+        const int middle = tooLittle + (enough - tooLittle) / 2;
+        (Export({"--info", tile}, limited(middle)).status == 0 ? enough : tooLittle) = middle;
+    }
+    const std::string kept = dir.Write("out/wide.bmp", "the old picture");
+    // The file-size limit keeps an export that did not run out from writing the whole picture.
+    const Result run = Export({tile, kept}, limited(enough + 1024) + "ulimit -f 20000 && ");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, kept + ": Not enough memory to finish this.\n");
+    EXPECT_EQ(test::ReadText(kept), "the old picture");
+    EXPECT_EQ(test::EntryNames(dir.Path() / "out"), std::vector<std::string>{"wide.bmp"});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -15,8 +16,10 @@
 #include "support/file_size_limit.h"
 #include "support/literal_walk.h"
 #include "support/read_file.h"
+#include "support/real_picture.h"
 #include "support/temp_dir.h"
 #include "support/tile_files.h"
+#include "support/tree_snapshot.h"
 
 namespace tv {
 namespace {
@@ -24,10 +27,11 @@ namespace {
 using Names = std::vector<std::string>;
 
 // Exports files the way Save As does; returns the progress values.
-std::vector<int> Export(const TileList& files, int32_t colCount, const std::string& path) {
+std::vector<int> Export(const TileList& files, int32_t colCount, const std::string& path,
+                        const BandBudget& budget = {}) {
     const NumberedTiles tiles(files);
     int32_t rowCount = 0;
-    PanoramaExport exporter(tiles, colCount, rowCount, path);
+    PanoramaExport exporter(tiles, colCount, rowCount, path, budget);
     std::vector<int> progress;
     exporter.Run([&progress](int percent) { progress.push_back(percent); });
     return progress;
@@ -45,9 +49,8 @@ Bitmap LiteralPicture(const TileList& files, int32_t colCount) {
     const int32_t rowCount = HeightRule(files, colCount);
     Bitmap picture(colCount * 64, (rowCount + 10) * 32, 0xFFFFFF);
     Canvas canvas(picture);
-    TileImage tile;
     int32_t stored = 0;
-    test::LiteralWalk(files, colCount, stored, {false}, canvas, tile, [](int) {});
+    test::LiteralWalk(files, colCount, stored, {false}, canvas, [](int) {});
     return picture;
 }
 
@@ -195,17 +198,127 @@ TEST(PanoramaExport, AFailureLeavesTheTargetAsItWas) {
         {good, 3, dir.Dir() + "nowhere/map.bmp",
          "Cannot create file \"" + dir.Dir() + "nowhere/map.bmp\". No such file or directory", 0},
     };
+    // Bands of whole rows of cells, and bands of 5 pixel rows, each tile read for every band.
+    for (const BandBudget& budget : {BandBudget{}, BandBudget{1, 3 * 64 * 4 * 5}}) {
+        for (const auto& c : cases) {
+            try {
+                std::optional<test::FileSizeLimit> full;
+                if (c.fileSizeLimit) full.emplace(c.fileSizeLimit);
+                Export(c.files, c.colCount, c.path, budget);
+                ADD_FAILURE() << "no error for " << c.message;
+            } catch (const Error& error) {
+                EXPECT_EQ(error.what(), c.message);
+            }
+            EXPECT_EQ(test::ReadText(target), "the old picture") << c.message;
+            EXPECT_EQ(test::EntryNames(dir.Path() / "out"), Names{"map.bmp"}) << c.message;
+        }
+    }
+}
+
+// Whatever reading a tile throws names the tile's file, also where bands cut its row of cells.
+TEST(PanoramaExport, ErrorsNameTheTile) {
+    const test::TempDir dir;
+    const struct {
+        const char* what;
+        std::string path;
+        const char* message;
+    } cases[] = {
+        {"missing", dir.Dir() + "t11.bmp", "Cannot open file"},
+        {"no bitmap", dir.Write("t12.bmp", "BA not a bitmap"), "Bitmap image is not valid"},
+        {"cut inside its headers", dir.Write("t13.bmp", "BM"), "Stream read error"},
+    };
+    for (const BandBudget& budget : {BandBudget{}, BandBudget{1, 1}}) {
+        for (const auto& c : cases) {
+            try {
+                Export({Tile(dir, "t10.bmp", 64, 32, 0), c.path}, 4, dir.Dir() + "out.bmp", budget);
+                ADD_FAILURE() << "no error for " << c.what;
+            } catch (const Error& error) {
+                EXPECT_EQ(std::string(error.what()).substr(0, std::strlen(c.message)), c.message);
+                EXPECT_EQ(error.File(), c.path) << c.what;
+            }
+        }
+    }
+}
+
+// Tile n of the random maps: of a cell's size, larger, smaller, a piece of a real picture, or
+// headers that claim 1500 x 1000 pixels (rows top-down or bottom-up) with three rows after them.
+void WriteTileOfKind(const std::string& path, int32_t n) {
+    static const int sizes[][2] = {{64, 32}, {100, 70}, {20, 10}, {64, 40}};
+    const uint32_t colour = 0x102030u * static_cast<uint32_t>(n % 7 + 1);
+    switch (n % 7) {
+        case 4:
+            return test::WriteTile(path, test::RealPiece(n * 29, n * 13, 90, 50));
+        case 5:
+            return test::WriteClaimingTile(path, 1500, n % 2 == 0 ? 1000 : -1000, 3, colour);
+        default:
+            return test::WriteTile(path, Bitmap(sizes[n % 7 % 4][0], sizes[n % 7 % 4][1], colour));
+    }
+}
+
+// A map of rows of cells 7 wide with tiles of every kind, some missing.
+TileList MixedMap(const test::TempDir& dir) {
+    TileList files;
+    for (int32_t n = 1; n <= 30; ++n) {
+        if (n % 5 == 3) continue;
+        const std::string path = dir.Dir() + "t1" + std::to_string(n) + ".bmp";
+        WriteTileOfKind(path, n);
+        files.push_back(path);
+    }
+    return files;
+}
+
+// A row of cells too wide for the budget is cut into bands of pixel rows, and each tile is drawn
+// into every band it crosses: the same file and the same progress as bands of whole rows.
+TEST(PanoramaExport, BandsOfPixelRowsPaintLikeBandsOfCellRows) {
+    const test::TempDir dir;
+    const TileList files = MixedMap(dir);
+    constexpr int64_t kPixelRow = 7 * 64 * 4;
+    const std::string whole = dir.Dir() + "whole.bmp";
+    const std::vector<int> progress = Export(files, 7, whole);
+    ASSERT_TRUE(SamePixels(Load(whole), LiteralPicture(files, 7)));
+    const struct {
+        const char* what;
+        BandBudget budget;
+    } cases[] = {
+        {"one row of cells a band", {1, kPixelRow * 32}},
+        {"a pixel row a band", {1, 1}},
+        {"5 pixel rows a band: the last band of a row of cells has 2", {1, kPixelRow * 5}},
+        {"31 pixel rows a band", {1, kPixelRow * 31}},
+        {"3 rows of cells a band", {kPixelRow * 32 * 3, kPixelRow * 32}},
+    };
+    for (const auto& c : cases) {
+        const std::string out = dir.Dir() + "cut.bmp";
+        EXPECT_EQ(Export(files, 7, out, c.budget), progress) << c.what;
+        EXPECT_EQ(test::ReadBytes(out), test::ReadBytes(whole)) << c.what;
+    }
+}
+
+// The tiles are only read: a target that is one of them, whatever path leads to it, is refused
+// before anything is written, the first entry (never drawn) included.
+TEST(PanoramaExport, NeverWritesOverOneOfItsTiles) {
+    const test::TempDir dir;
+    const TileList files = SmallMap(dir);
+    std::filesystem::create_symlink(files[2], dir.Path() / "link.bmp");
+    std::filesystem::create_hard_link(files[3], dir.Path() / "hard.bmp");
+    const struct {
+        std::string target;
+        std::string tile;
+    } cases[] = {
+        {files[0], files[0]},
+        {files[4], files[4]},
+        {dir.Dir() + "link.bmp", files[2]},
+        {dir.Dir() + "hard.bmp", files[3]},
+    };
+    const test::TreeSnapshot before = test::Snapshot(dir.Path());
     for (const auto& c : cases) {
         try {
-            std::optional<test::FileSizeLimit> full;
-            if (c.fileSizeLimit) full.emplace(c.fileSizeLimit);
-            Export(c.files, c.colCount, c.path);
-            ADD_FAILURE() << "no error for " << c.message;
-        } catch (const Error& error) {
-            EXPECT_EQ(error.what(), c.message);
+            Export(files, 3, c.target);
+            ADD_FAILURE() << "no error for " << c.target;
+        } catch (const EFCreateError& error) {
+            EXPECT_EQ(error.what(), "Cannot create file \"" + c.target + "\". It is the tile \"" +
+                                        c.tile + "\" of the map being saved");
         }
-        EXPECT_EQ(test::ReadText(target), "the old picture") << c.message;
-        EXPECT_EQ(test::EntryNames(dir.Path() / "out"), Names{"map.bmp"}) << c.message;
+        EXPECT_EQ(test::Snapshot(dir.Path()), before) << c.target;
     }
 }
 
@@ -225,9 +338,7 @@ TEST(PanoramaExport, PaintsExactlyLikeTheCellByCellWalk) {
             const int32_t n = pick(0, 15) == 0 ? next - pick(1, 3) : next;
             const std::string name = "t1" + std::to_string(n) + ".bmp";
             if (n >= 0 && n < 6000 && !written[static_cast<size_t>(n)]) {
-                static const int sizes[][2] = {{64, 32}, {100, 70}, {20, 10}, {64, 40}};
-                const auto& size = sizes[n % 4];
-                Tile(dir, name, size[0], size[1], 0x102030u * static_cast<uint32_t>(n % 7 + 1));
+                WriteTileOfKind(dir.Dir() + name, n);
                 written[static_cast<size_t>(n)] = true;
             }
             files.push_back(dir.Dir() + name);

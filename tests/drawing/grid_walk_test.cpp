@@ -14,6 +14,7 @@
 #include "drawing/view.h"
 #include "platform/errors.h"
 #include "support/literal_walk.h"
+#include "support/real_picture.h"
 #include "support/temp_dir.h"
 #include "support/tile_files.h"
 
@@ -99,28 +100,44 @@ TEST(GridWalk, TakesOneStepPerEntryOnTheLargestGrids) {
               (std::vector<std::string>{"1-5>2", "6-4611686035607257079"}));
 }
 
-// A directory of tiles for random lists: tile n is a file "t1<n>.bmp" whose size depends on n
-// (a cell's size, larger, smaller, empty), and a few numbers name a missing or a broken file.
+// A directory of tiles for random lists: tile n is a file "t1<n>.bmp" whose kind depends on n (a
+// cell's size, larger, smaller, empty, pieces of a real picture larger than a cell, headers that
+// claim 1500 x 1000 pixels with only a few rows after them), and a few numbers name a missing or
+// a broken file.
 class TileShelf {
   public:
     std::string Dir() const { return dir_.Dir(); }
 
     void Stock(int32_t n) {
-        const std::string path = dir_.Dir() + "t1" + std::to_string(n) + ".bmp";
+        const std::string name = "t1" + std::to_string(n) + ".bmp";
         if (n % 13 == 12) return;  // missing: "Cannot open file"
         if (n % 17 == 16) {
-            dir_.Write("t1" + std::to_string(n) + ".bmp", "BA not a bitmap");
+            dir_.Write(name, "BA not a bitmap");
             return;
         }
         static const int sizes[][2] = {{64, 32}, {100, 70}, {20, 10}, {0, 0}, {64, 40}};
-        const auto& size = sizes[n % 5];
+        switch (n % 8) {
+            case 5:
+                test::WriteTile(dir_.Dir() + name, test::RealPiece(n * 37, n * 11, 150, 90));
+                return;
+            case 6:
+                test::WriteTile(dir_.Dir() + name, test::RealPiece(n * 53, n * 7, 500, 300));
+                return;
+            case 7:
+                test::WriteClaimingTile(dir_.Dir() + name, 1500, n % 16 == 7 ? -1000 : 1000, 3,
+                                        0x0A1B2Cu * static_cast<uint32_t>(n));
+                return;
+            default:
+                break;
+        }
+        const auto& size = sizes[n % 8 % 5];
         if (size[0] == 0) {
-            dir_.Write("t1" + std::to_string(n) + ".bmp");
+            dir_.Write(name);
             return;
         }
         Bitmap tile(size[0], size[1], 0x102030u * static_cast<uint32_t>(n % 8 + 1));
         tile.Row(0)[0] = 0xFFFFFF;  // a corner that shows where the tile was placed
-        test::WriteTile(path, tile);
+        test::WriteTile(dir_.Dir() + name, tile);
     }
 
   private:
@@ -162,8 +179,8 @@ TEST(GridWalk, PaintsAndFailsExactlyLikeTheCellByCellWalk) {
         const TileList files = Paths(shelf.Dir(), numbers);
         const int32_t colCount = pick(-1, 7);
         const ViewOffsets offsets{pick(-400, 200), pick(-300, 150)};
-        const int width = pick(0, 420);
-        const int height = pick(0, 300);
+        const int width = pick(0, 720);
+        const int height = pick(0, 540);
 
         Outcome fast, literal;
         int32_t fastRows = -1, literalRows = -1;
@@ -183,11 +200,9 @@ TEST(GridWalk, PaintsAndFailsExactlyLikeTheCellByCellWalk) {
         {
             Bitmap surface(width, height, 0x808080);
             Canvas canvas(surface);
-            TileImage tile;
             try {
                 test::LiteralWalk(files, colCount, literalRows,
-                                  {true, offsets.shiftX, offsets.shiftY, width, height}, canvas,
-                                  tile);
+                                  {true, offsets.shiftX, offsets.shiftY, width, height}, canvas);
             } catch (const Error& error) {
                 literal.error = error.what();
             }

@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
+#include <filesystem>
 #include <limits>
 #include <string>
 
 #include "catalogue/grid_shape.h"
 #include "platform/errors.h"
+#include "support/bytes_read.h"
+#include "support/real_picture.h"
 #include "support/temp_dir.h"
 #include "support/tile_files.h"
 
@@ -113,6 +117,77 @@ TEST(View, AnErrorLeavesWhatWasPaintedBeforeIt) {
     EXPECT_EQ(surface.Pixel(70, 40), 0x00FF00u);  // cell 1, drawn
     EXPECT_EQ(surface.Pixel(140, 40), kBlack);    // cell 2, painted black before its tile failed
     EXPECT_EQ(surface.Pixel(200, 40), kGrey);     // cell 3, never reached
+}
+
+// The cells after a failure are never painted: what the larger tiles drawn before reached into
+// stays there, as the walk cell by cell leaves it.
+TEST(View, AFailureLeavesWhatLargerTilesReachedIntoTheCellsNotReached) {
+    const test::TempDir dir;
+    const Bitmap large = test::RealPiece(40, 60, 150, 90);
+    test::WriteTile(dir.Dir() + "t11.bmp", large);
+    const TileList files = {Tile(dir, "t10.bmp", 64, 32, 0xFF0000),
+                            dir.Dir() + "t11.bmp",   // cell (1, 1): 150 x 90
+                            dir.Dir() + "t12.bmp"};  // cell (1, 2): missing
+    Bitmap surface(400, 300, kGrey);
+    Canvas canvas(surface);
+    TileImage tile;
+    EXPECT_THROW(WalkView(NumberedTiles(files), 2, 1, {}, 400, 300, canvas, tile), EFOpenError);
+    const struct {
+        int x, y;
+        uint32_t colour;
+        const char* what;
+    } pixels[] = {
+        {64, 32, large.Pixel(0, 0), "cell 1"},
+        {150, 40, kBlack, "cell 2, painted before its tile failed"},
+        {70, 70, large.Pixel(6, 38), "cell 3, never reached"},
+        {150, 80, large.Pixel(86, 48), "cell 4, never reached"},
+        {200, 50, large.Pixel(136, 18), "right of the grid"},
+        {70, 122, kGrey, "below the tile"},
+        {214, 50, kGrey, "right of the tile"},
+    };
+    for (const auto& p : pixels) EXPECT_EQ(surface.Pixel(p.x, p.y), p.colour) << p.what;
+}
+
+// Whatever reading a tile throws names the tile's file, so that the user can find it.
+TEST(View, ErrorsNameTheTile) {
+    const test::TempDir dir;
+    const struct {
+        const char* what;
+        std::string path;
+        const char* message;
+    } cases[] = {
+        {"missing", dir.Dir() + "t11.bmp", "Cannot open file"},
+        {"no bitmap", dir.Write("t12.bmp", "BA not a bitmap"), "Bitmap image is not valid"},
+        {"cut inside its headers", dir.Write("t13.bmp", "BM"), "Stream read error"},
+    };
+    for (const auto& c : cases) {
+        try {
+            Refresh({dir.Dir() + "t10.bmp", c.path}, 4, {}, 400, 300);
+            ADD_FAILURE() << "no error for " << c.what;
+        } catch (const Error& error) {
+            EXPECT_EQ(std::string(error.what()).substr(0, std::strlen(c.message)), c.message);
+            EXPECT_EQ(error.File(), c.path) << c.what;
+        }
+    }
+}
+
+// A tile is read as far as its picture's part on the surface needs: a good picture at the start
+// of a sparse 100 GB file costs what the picture's file would.
+TEST(View, ReadsOnlyThePicturesOfHugeTiles) {
+    const test::TempDir dir;
+    TileList files;
+    for (int n = 0; n < 6; ++n) {
+        files.push_back(dir.Dir() + "t1" + std::to_string(n) + ".bmp");
+        test::WriteTile(files.back(), test::RealPiece(n * 64, 0, 64, 32));
+        std::filesystem::resize_file(files.back(), uint64_t{100} << 30);
+    }
+    const uint64_t before = test::BytesRead();
+    const Bitmap shown = Refresh(files, 3, {}, 400, 300);
+    // Five tiles drawn, each with one read of its first 64 KiB; and the read of the count.
+    EXPECT_LE(test::BytesRead() - before, 5 * (64 << 10) + 1024);
+    // Tile 2 in cell (1, 2), tile 5 in cell (2, 2).
+    EXPECT_EQ(shown.Pixel(128 + 10, 32 + 5), test::RealPiece(128, 0, 64, 32).Pixel(10, 5));
+    EXPECT_EQ(shown.Pixel(128 + 63, 64 + 31), test::RealPiece(320, 0, 64, 32).Pixel(63, 31));
 }
 
 TEST(View, WalksAGridOfTwoBillionCellsAtOnce) {

@@ -44,7 +44,7 @@ std::string Difference(const Bitmap& shown, const Bitmap& expected) {
 
 void OnDesktop::SetUp() {
     desktop_ = std::make_unique<Desktop>(work_.Dir());
-    // Qt's own dialogs in English ("Open"), whatever the machine's language; a session's own
+    // Qt's own texts in English, whatever the machine's language; a session's own
     // runtime directory, as a desktop session has; and a session bus address that leads nowhere,
     // or else libdbus would launch a bus for the display (dbus-launch --autolaunch), which would
     // outlive the test.
@@ -55,6 +55,7 @@ void OnDesktop::SetUp() {
     env.insert(env.end(), {"QT_QPA_PLATFORM=xcb", "LC_ALL=C.UTF-8", "XDG_RUNTIME_DIR=" + runtime,
                            "XDG_CONFIG_HOME=" + work_.Dir() + "config",
                            "DBUS_SESSION_BUS_ADDRESS=unix:path=" + work_.Dir() + "no-bus"});
+    env.insert(env.end(), programEnv_.begin(), programEnv_.end());
     program_ =
         std::make_unique<Process>(Args{TESSAVIEW_PROGRAM}, env, work_.Dir() + "tessaview.log");
     main_ = desktop_->WaitForWindow(kMainTitle);
@@ -124,22 +125,16 @@ ScreenRect OnDesktop::Outer(WindowId window) const {
 void OnDesktop::OpenMap(const std::string& tile) {
     desktop_->WaitForActiveWindow(kMainTitle);
     desktop_->Keys({"ctrl+o"});
-    EnterFileName(desktop_->WaitForActiveWindow("^Open$"), tile);
+    EnterFileName(desktop_->WaitForActiveWindow("^Открыть$"), tile);
 }
 
 void OnDesktop::EnterFileName(WindowId dialog, const std::string& name) {
-    // Qt's file dialog offers completions of a name as it is typed, in a popup that takes the
-    // keyboard while it opens; on a loaded machine a key now and then misses the name box, and
-    // the dialog stays open. The user sees the name is wrong and types it again.
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        desktop_->Keys({"ctrl+a"});
-        desktop_->Type(name);
-        desktop_->Keys({"Return"});
-        if (Eventually([&] { return !desktop_->Viewable(dialog); }, std::chrono::seconds(10)))
-            return;
-        std::printf("The file dialog is still open after \"%s\": typing it again.\n", name.c_str());
-    }
-    throw std::runtime_error("the file dialog took no name: " + name);
+    // The name box has the keyboard as the dialog opens; whatever it held is replaced.
+    desktop_->Keys({"ctrl+a"});
+    desktop_->Type(name);
+    desktop_->Keys({"Return"});
+    if (!Eventually([&] { return !desktop_->Viewable(dialog); }))
+        throw std::runtime_error("the file dialog took no name: " + name);
 }
 
 WindowId OnDesktop::OpenMenu(int index) {

@@ -52,6 +52,9 @@ class OnDesktop : public testing::Test {
     // The test's folder under the build tree's e2e artefacts, made if need be.
     std::string Artefacts() const;
 
+    // Variables for the program on top of the desktop's, set before SetUp.
+    Environment programEnv_;
+
     test::TempDir work_;
     std::unique_ptr<Desktop> desktop_;
     std::unique_ptr<Process> program_;

@@ -189,4 +189,8 @@ void Process::Stop() {
     WaitFor(std::chrono::seconds(5));
 }
 
+void Process::Signal(int signal) const {
+    if (!status_) kill(pid_, signal);
+}
+
 }  // namespace tv::e2e

@@ -46,6 +46,11 @@ class Process {
     // Asks the process to end (SIGTERM), then ends it (SIGKILL) when it has not ended soon after.
     void Stop();
 
+    // Sends signal to the process, as a terminal or the system would.
+    void Signal(int signal) const;
+    // The process id, to look at the process in /proc.
+    pid_t Id() const { return pid_; }
+
   private:
     pid_t pid_ = -1;
     std::optional<int> status_;

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a built tree with cpack, unpacks it into a scratch root with
-# dpkg-deb and checks it as an installed system would see it: its control fields and Qt 6
-# dependencies, exactly the programs and data files and nothing else (no tests, benchmarks or
-# libraries), a valid desktop entry, the icons and the manual pages, and tessaview-export run
-# from the unpacked tree on a small generated map.
+# dpkg-deb and checks it as an installed system would see it: its control fields, Qt 6
+# dependencies and recommendations, exactly the programs and data files and nothing else (no
+# tests, benchmarks or libraries), a valid desktop entry, the icons and the manual pages, and
+# tessaview-export run from the unpacked tree on a small generated map.
 # Usage: debian_package_test.sh BUILD_DIR SCRATCH_DIR VERSION
 set -euo pipefail
 build=$1 scratch=$2 version=$3
@@ -32,6 +32,11 @@ diff <(printf 'Package: tessaview\nVersion: %s\nSection: graphics\n' "$version")
 depends=$(dpkg-deb -f "$deb" Depends)
 for package in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
   grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
+done
+
+recommends=$(dpkg-deb -f "$deb" Recommends)
+for package in fonts-liberation2 qt6-translations-l10n qt6-wayland; do
+  grep -qE "(^|, )$package( |,|$)" <<<"$recommends" || fail "Recommends lacks $package: $recommends"
 done
 
 root="$scratch/root"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <filesystem>
@@ -16,7 +17,10 @@
 #include "support/bytes.h"
 #include "support/bytes_read.h"
 #include "support/load_outcome.h"
+#include "support/read_file.h"
+#include "support/real_picture.h"
 #include "support/temp_dir.h"
+#include "support/tile_files.h"
 
 namespace tv {
 namespace {
@@ -188,13 +192,16 @@ TEST(BmpReader, AcceptsUpTo2To26PixelsFromTheHeaderAlone) {
     EXPECT_EQ(ReadBmpLayout(Encode({.biWidth = 1 << 26}), layout), BmpFault::kNone);
 }
 
-TEST(BmpReader, DecodesEachPixelLayout) {
+struct LayoutCase {
+    const char* what;
+    BmpFields fields;
+    Picture picture;
+};
+
+// A small picture of each pixel layout, with what it decodes to.
+std::vector<LayoutCase> LayoutCases() {
     constexpr uint32_t c1 = 0x110000, c2 = 0x002200, c3 = 0x000033, c4 = 0x444444, c5 = 0x550055;
-    const struct {
-        const char* what;
-        BmpFields fields;
-        Picture picture;
-    } cases[] = {
+    return {
         {"1 bit, bottom-up, the highest bit on the left; padding bits ignored",
          {.biWidth = 3,
           .biHeight = 2,
@@ -281,11 +288,58 @@ TEST(BmpReader, DecodesEachPixelLayout) {
                      0, 1}},                     // end of bitmap
          {8, 1, {c1, c2, c1, c3, c4, c5, c3, c4}}},
     };
-    for (const auto& c : cases) {
+}
+
+TEST(BmpReader, DecodesEachPixelLayout) {
+    for (const auto& c : LayoutCases()) {
         Bitmap bitmap;
         BmpReader::Decode(Encode(c.fields), bitmap);
         EXPECT_EQ((Picture{bitmap.Width(), bitmap.Height(), PixelsOf(bitmap)}), c.picture)
             << c.what;
+    }
+}
+
+// The pixels of picture inside rect, which lies inside it.
+Picture Crop(const Picture& picture, const BmpRect& rect) {
+    Picture crop{rect.right - rect.left, rect.bottom - rect.top, {}};
+    for (int y = rect.top; y < rect.bottom; ++y)
+        for (int x = rect.left; x < rect.right; ++x)
+            crop.pixels.push_back(picture.pixels[static_cast<size_t>(y * picture.width + x)]);
+    return crop;
+}
+
+// rect within a picture of width x height, as the reader clips it; empty when nothing is left.
+BmpRect Clipped(const BmpRect& rect, int width, int height) {
+    const BmpRect inside{std::max(rect.left, 0), std::max(rect.top, 0), std::min(rect.right, width),
+                         std::min(rect.bottom, height)};
+    return inside.Empty() ? BmpRect{} : inside;
+}
+
+// Every rectangle of a picture up to 8 x 3 pixels and some reaching beyond it.
+std::vector<BmpRect> Rects(int width, int height) {
+    std::vector<BmpRect> rects = {kWholeBmp,    {-5, -5, 2, 1}, {1, 1, 100, 100},
+                                  {3, 0, 3, 5}, {-3, 0, -1, 1}, {0, height, width, height + 4}};
+    for (int top = 0; top < height; ++top)
+        for (int bottom = top + 1; bottom <= height; ++bottom)
+            for (int left = 0; left < width; ++left)
+                for (int right = left + 1; right <= width; ++right)
+                    rects.push_back({left, top, right, bottom});
+    return rects;
+}
+
+TEST(BmpReader, DecodesAnyPartAsTheWholePictureHasIt) {
+    for (const auto& c : LayoutCases()) {
+        const Bytes file = Encode(c.fields);
+        for (const BmpRect& rect : Rects(c.picture.width, c.picture.height)) {
+            Bitmap bitmap(1, 1, 0xABCDEF);
+            const BmpRect held = BmpReader::Decode(file, rect, bitmap);
+            const BmpRect expected = Clipped(rect, c.picture.width, c.picture.height);
+            ASSERT_EQ(held, expected) << c.what;
+            ASSERT_EQ((Picture{bitmap.Width(), bitmap.Height(), PixelsOf(bitmap)}),
+                      Crop(c.picture, expected))
+                << c.what << ": " << rect.left << "," << rect.top << " to " << rect.right << ","
+                << rect.bottom;
+        }
     }
 }
 
@@ -339,6 +393,173 @@ TEST(BmpReaderLoad, LoadsTileAfterTileIntoTheSameMemory) {
     EXPECT_EQ(bitmap.Data(), memory);
     reader.Load(empty, bitmap);
     EXPECT_TRUE(bitmap.Empty());
+}
+
+std::string AsText(const Bytes& bytes) {
+    return std::string(bytes.begin(), bytes.end());
+}
+
+Picture PictureOf(const Bitmap& bitmap) {
+    return {bitmap.Width(), bitmap.Height(), PixelsOf(bitmap)};
+}
+
+// A picture's pixels as 32-bit BMP rows hold them, top row first: blue, green, red, 0.
+Bytes Bgr0Rows(const Bitmap& picture) {
+    Bytes rows;
+    for (const uint32_t pixel : PixelsOf(picture)) PutU32(rows, pixel);
+    return rows;
+}
+
+// An RLE8 file of the real picture's green channel as colour indexes, with the real picture's
+// first 256 pixels as its colour table: even rows as runs of one pixel, odd rows as absolute
+// groups of 255 and the rest (odd lengths, so padded). Over 64 KiB of data, to be read in
+// several chunks.
+struct RlePicture {
+    Bytes file;
+    Picture picture;
+};
+
+RlePicture RealRle8() {
+    const Bitmap& real = test::RealPicture();
+    const Pixels table(real.Data(), real.Data() + 256);
+    BmpFields fields{.biWidth = real.Width(),
+                     .biHeight = real.Height(),
+                     .biBitCount = 8,
+                     .biCompression = 1,
+                     .table = table,
+                     .pixels = {}};
+    Picture picture{real.Width(), real.Height(), {}};
+    for (int y = 0; y < real.Height(); ++y)
+        for (int x = 0; x < real.Width(); ++x)
+            picture.pixels.push_back(table[(real.Pixel(x, y) >> 8) & 0xFF]);
+    Bytes& data = fields.pixels;
+    for (int y = real.Height() - 1; y >= 0; --y) {  // bottom-up
+        const auto index = [&](int x) { return static_cast<uint8_t>(real.Pixel(x, y) >> 8); };
+        if (y % 2 == 0) {
+            for (int x = 0; x < real.Width(); ++x) data.insert(data.end(), {1, index(x)});
+        } else {
+            for (int x = 0; x < real.Width();) {
+                const int count = std::min(255, real.Width() - x);
+                data.insert(data.end(), {0, static_cast<uint8_t>(count)});
+                for (int i = 0; i < count; ++i) data.push_back(index(x++));
+                if (count % 2 != 0) data.push_back(0);
+            }
+        }
+        data.insert(data.end(), {0, 0});  // end of line
+    }
+    data.insert(data.end(), {0, 1});  // end of bitmap
+    return {Encode(fields), picture};
+}
+
+// Parts of files larger than the reader's first read, read from the file, against the whole
+// picture decoded from memory: rows bottom-up and top-down, uncompressed and RLE8, whole and cut
+// short inside a row.
+TEST(BmpReaderOpen, DecodesPartsOfALargeFileAsTheWholePictureHasThem) {
+    const Bitmap& real = test::RealPicture();
+    ASSERT_EQ(real.Width(), 480);
+    ASSERT_EQ(real.Height(), 270);
+    test::TempDir dir;
+    test::WriteTile(dir.Dir() + "24-bit.bmp", real);
+    const Bytes bottomUp = test::ReadBytes(dir.Dir() + "24-bit.bmp");
+    const Bytes topDown =
+        Encode({.biWidth = 480, .biHeight = -270, .biBitCount = 32, .pixels = Bgr0Rows(real)});
+    const RlePicture rle = RealRle8();
+    const struct {
+        const char* what;
+        Bytes file;
+        size_t keep;  // bytes of the file kept
+    } files[] = {
+        {"24 bits, bottom-up", bottomUp, bottomUp.size()},
+        {"24 bits, cut inside row 100 from the bottom", bottomUp, 54 + 1440 * 100 + 700},
+        {"32 bits, top-down", topDown, topDown.size()},
+        {"32 bits, cut inside row 200", topDown, 54 + 1920 * 200 + 9},
+        {"RLE8", rle.file, rle.file.size()},
+        {"RLE8, cut in the middle", rle.file, rle.file.size() / 2},
+    };
+    const BmpRect rects[] = {
+        kWholeBmp,          {0, 0, 64, 32},     {200, 100, 264, 132}, {416, 238, 480, 270},
+        {479, 0, 480, 270}, {0, 150, 480, 151}, {-10, -10, 5, 5},     {101, 3, 102, 4},
+        {0, 270, 480, 300}};
+    BmpReader reader;
+    Bitmap bitmap;
+    for (const auto& f : files) {
+        const Bytes kept(f.file.begin(), f.file.begin() + static_cast<ptrdiff_t>(f.keep));
+        const std::string path = dir.Write("part.bmp", AsText(kept));
+        Bitmap whole;
+        BmpReader::Decode(kept, whole);
+        for (const BmpRect& rect : rects) {
+            BmpPicture picture = reader.Open(path);
+            ASSERT_EQ(picture.Width(), 480) << f.what;
+            ASSERT_EQ(picture.Height(), 270) << f.what;
+            const BmpRect held = picture.Decode(rect, bitmap);
+            ASSERT_EQ(held, Clipped(rect, 480, 270)) << f.what;
+            EXPECT_EQ(PictureOf(bitmap), Crop(PictureOf(whole), held))
+                << f.what << ": " << rect.left << "," << rect.top;
+        }
+    }
+    EXPECT_EQ(PictureOf(test::RealPicture()), PictureOf([&] {
+                  reader.Load(dir.Write("whole.bmp", AsText(topDown)), bitmap);
+                  return bitmap;
+              }()));
+    BmpReader::Decode(rle.file, bitmap);
+    EXPECT_EQ(PictureOf(bitmap), rle.picture);
+}
+
+// What a header claims decides neither what is read nor what is allocated: the part asked for
+// does, and the file's size.
+TEST(BmpReaderOpen, ReadsOnlyWhatThePartAskedForNeeds) {
+    test::TempDir dir;
+    test::WriteTile(dir.Dir() + "real.bmp", test::RealPicture());  // 388,854 bytes
+    const Bitmap tile = test::RealPiece(0, 0, 64, 32);
+    test::WriteTile(dir.Dir() + "sparse.bmp", tile);
+    Bytes endless = Encode({.biWidth = 4,
+                            .biHeight = 2,
+                            .biBitCount = 8,
+                            .biCompression = 1,
+                            .table = {0, 0x123456},
+                            .pixels = {4, 1}});  // the bottom row, then runs past its edge
+    for (int i = 0; i < (2 << 20); ++i) endless.insert(endless.end(), {255, 1});
+    const struct {
+        const char* what;
+        std::string path;
+        uint64_t sparseSize;  // the file made this long with a hole, when not 0
+        BmpRect part;
+        Picture picture;
+        uint64_t maxRead;
+    } cases[] = {
+        {"a 64 x 32 tile at the start of a sparse 100 GB file", dir.Dir() + "sparse.bmp",
+         uint64_t{100} << 30, kWholeBmp, PictureOf(tile), 64 << 10},
+        {"headers claiming 8192 x 8192 pixels in 54 bytes",
+         dir.Write("claim.bmp", AsText(Encode({.biWidth = 8192, .biHeight = 8192, .pixels = {}}))),
+         0,
+         {0, 0, 64, 32},
+         {64, 32, Pixels(64 * 32, 0)},
+         54},
+        {"a cell of a picture of 388,854 bytes",
+         dir.Dir() + "real.bmp",
+         0,
+         {64, 0, 128, 32},
+         Crop(PictureOf(test::RealPicture()), {64, 0, 128, 32}),
+         (64 << 10) + 32 * 192},
+        {"run-length data that runs on for 4 MiB",
+         dir.Write("endless.bmp", AsText(endless)),
+         0,
+         kWholeBmp,
+         {4, 2, {0, 0, 0, 0, 0x123456, 0x123456, 0x123456, 0x123456}},
+         2 * (64 << 10)},
+    };
+    BmpReader reader;
+    for (const auto& c : cases) {
+        if (c.sparseSize != 0) std::filesystem::resize_file(c.path, c.sparseSize);
+        Bitmap bitmap;
+        const uint64_t before = test::BytesRead();
+        reader.Open(c.path).Decode(c.part, bitmap);
+        // Besides, the read of the count itself.
+        EXPECT_LE(test::BytesRead() - before, c.maxRead + 1024) << c.what;
+        EXPECT_EQ(bitmap.Width(), c.picture.width) << c.what;
+        EXPECT_EQ(bitmap.Height(), c.picture.height) << c.what;
+        EXPECT_EQ(PixelsOf(bitmap), c.picture.pixels) << c.what;
+    }
 }
 
 using test::LoadOutcome;

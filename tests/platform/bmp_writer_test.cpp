@@ -57,7 +57,7 @@ bool SamePixels(const Bitmap& a, const Bitmap& b) {
 TEST(BmpWriter, WritesTheHeadersAndBottomUpRowsFieldByField) {
     test::TempDir dir;
     Bitmap picture(3, 2);
-    const uint32_t top[] = {0x010203, 0x040506, 0xFF070809};  // the unused top byte is not written
+    const uint32_t top[] = {0x010203, 0x040506, 0x070809};
     const uint32_t bottom[] = {0x0A0B0C, 0x0D0E0F, 0x101112};
     std::copy(std::begin(top), std::end(top), picture.Row(0));
     std::copy(std::begin(bottom), std::end(bottom), picture.Row(1));
@@ -93,11 +93,44 @@ TEST(BmpWriter, RoundTripsThroughTheReaderAtOddSizes) {
     const struct {
         int width;
         int height;
-    } sizes[] = {{1, 1}, {3, 2}, {65, 33}};
+    } sizes[] = {{1, 1}, {3, 2}, {65, 33}, {2, 2500}};  // 2500 rows: more than one pwritev takes
     for (const auto [width, height] : sizes) {
         const Bitmap picture = Pattern(width, height);
         WriteBmp(dir.Dir() + "out.bmp", picture);
         EXPECT_TRUE(SamePixels(Load(dir.Dir() + "out.bmp"), picture)) << width << "x" << height;
+    }
+}
+
+// The writer puts pixels into the file straight from memory, so their fourth byte is the file's:
+// it must be 0 whatever a tile held there (the alpha of a 32-bit file, or stray bytes). Tiles come
+// in through the reader, which gives every pixel as 0x00RRGGBB.
+TEST(BmpWriter, NoTileBringsAnythingIntoThePixelsFourthByte) {
+    test::TempDir dir;
+    Bytes alpha = {'B', 'M'};
+    PutU32(alpha, 54 + 8);  // bfSize
+    PutU32(alpha, 0);       // bfReserved1, bfReserved2
+    PutU32(alpha, 54);      // bfOffBits
+    PutU32(alpha, 40);      // biSize
+    PutU32(alpha, 2);       // biWidth
+    PutU32(alpha, 1);       // biHeight
+    PutU16(alpha, 1);       // biPlanes
+    PutU16(alpha, 32);      // biBitCount, then BI_RGB, sizes, resolution and colours all 0
+    alpha.resize(54, 0);
+    for (const uint8_t b : {0x10, 0x20, 0x30, 0xFF, 0x40, 0x50, 0x60, 0x80}) alpha.push_back(b);
+    std::vector<std::string> tiles = {
+        dir.Write("alpha.bmp", std::string(alpha.begin(), alpha.end()))};
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(TESSAVIEW_BMPSUITE) + "g"))
+        tiles.push_back(entry.path().string());
+    for (const std::string& tile : tiles) {
+        const Bitmap picture = Load(tile);
+        WriteBmp(dir.Dir() + "out.bmp", picture);
+        const Bytes file = ReadBytes(dir.Dir() + "out.bmp");
+        ASSERT_EQ(file.size(), 54 + 4 * static_cast<size_t>(picture.Width()) * picture.Height());
+        size_t nonZero = 0;
+        for (size_t at = 54 + 3; at < file.size(); at += 4) nonZero += file[at] != 0;
+        EXPECT_EQ(nonZero, 0u) << tile;
+        EXPECT_TRUE(SamePixels(Load(dir.Dir() + "out.bmp"), picture)) << tile;
     }
 }
 

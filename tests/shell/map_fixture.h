@@ -95,10 +95,9 @@ inline Bitmap Erased(const TForm1& form) {
 inline Bitmap WalkedOver(Bitmap shown, const tv::TileList& files, int32_t colCount, int32_t shiftX,
                          int32_t shiftY) {
     tv::Canvas canvas(shown);
-    tv::TileImage tile;
     int32_t rowCount = 0;
     tv::test::LiteralWalk(files, colCount, rowCount,
-                          {true, shiftX, shiftY, shown.Width(), shown.Height()}, canvas, tile);
+                          {true, shiftX, shiftY, shown.Width(), shown.Height()}, canvas);
     return shown;
 }
 

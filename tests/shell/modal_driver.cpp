@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
+#include <stdexcept>
 
 ModalDriver::ModalDriver() {
     connect(&timer_, &QTimer::timeout, this, &ModalDriver::Poll);
@@ -63,9 +64,43 @@ void PressKey(QWidget& window, Qt::Key key) {
     QTest::keyClick(target, key);
 }
 
+void TypeText(QWidget& widget, const QString& text) {
+    for (const QChar letter : text) {
+        // QTest spells out keys for ASCII only; another letter goes as the text of an unnamed key.
+        if (letter.unicode() < 0x80) {
+            QTest::keyClick(&widget, letter.toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Press, &widget, Qt::Key_unknown, QString(letter), {});
+            QTest::sendKeyEvent(QTest::Release, &widget, Qt::Key_unknown, QString(letter), {});
+        }
+    }
+}
+
 void TypeFileNameAndEnter(QWidget& dialog, const QString& path) {
     auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     name->setFocus();
     name->setText(path);
     QTest::keyClick(name, Qt::Key_Return);
+}
+
+QAbstractItemView& FileList(QWidget& dialog) {
+    return *dialog.findChild<QAbstractItemView*>(QStringLiteral("fileList"));
+}
+
+QStringList ListedNames(QWidget& dialog) {
+    const QAbstractItemModel& model = *FileList(dialog).model();
+    QStringList names;
+    for (int row = 0; row < model.rowCount(); ++row) names << model.index(row, 0).data().toString();
+    return names;
+}
+
+void ClickListed(QWidget& dialog, const QString& name, int clicks) {
+    QAbstractItemView& list = FileList(dialog);
+    const QModelIndexList found =
+        list.model()->match(list.model()->index(0, 0), Qt::DisplayRole, name, 1, Qt::MatchExactly);
+    if (found.isEmpty()) throw std::runtime_error("not listed: " + name.toStdString());
+    list.scrollTo(found.front());
+    const QPoint centre = list.visualRect(found.front()).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, centre);
+    if (clicks == 2) QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, centre);
 }

@@ -3,6 +3,7 @@
 // closed, and so is one that its step's act left open.
 #pragma once
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QObject>
 #include <QStringList>
@@ -49,5 +50,13 @@ class ModalDriver : public QObject {
 
 // Common acts.
 void PressKey(QWidget& window, Qt::Key key);
-// Types a path into Qt's file dialog and confirms it with Enter.
+// Types text into widget key by key, letters beyond ASCII included.
+void TypeText(QWidget& widget, const QString& text);
+// Puts a path into a picture dialog's name box and confirms it with Enter.
 void TypeFileNameAndEnter(QWidget& dialog, const QString& path);
+
+// A picture dialog's list of the folder it shows, and the names it shows, top to bottom.
+QAbstractItemView& FileList(QWidget& dialog);
+QStringList ListedNames(QWidget& dialog);
+// Clicks the list's row that shows name, once or twice (a double click).
+void ClickListed(QWidget& dialog, const QString& name, int clicks = 1);

@@ -36,9 +36,8 @@ using namespace test_map;
 Bitmap LiteralPicture(const tv::TileList& files, int32_t colCount) {
     Bitmap picture(colCount * 64, (240 / colCount + 10) * 32, 0xFFFFFF);
     tv::Canvas canvas(picture);
-    tv::TileImage tile;
     int32_t rowCount = 0;
-    tv::test::LiteralWalk(files, colCount, rowCount, {false}, canvas, tile, [](int) {});
+    tv::test::LiteralWalk(files, colCount, rowCount, {false}, canvas, [](int) {});
     return picture;
 }
 

@@ -8,7 +8,8 @@
 
 #include "catalogue/grid_shape.h"
 #include "catalogue/tile_number.h"
-#include "drawing/tile_image.h"
+#include "platform/bitmap.h"
+#include "platform/bmp_reader.h"
 #include "platform/canvas.h"
 
 namespace tv::test {
@@ -23,14 +24,16 @@ struct LiteralPlacement {
 
 // Stores the height rule in rowCount, then visits rows 1 .. rowCount + 10 and columns
 // 1 .. colCount: paints each cell black, and draws the cursor's entry where its number equals
-// the cell's. The export reports its progress after each drawn tile. An empty list is not
+// the cell's, whole. The export reports its progress after each drawn tile. An empty list is not
 // walked, and a list of one entry draws no tile.
 inline void LiteralWalk(const TileList& files, int32_t colCount, int32_t& rowCount,
-                        const LiteralPlacement& placement, Canvas& canvas, TileImage& tile,
+                        const LiteralPlacement& placement, Canvas& canvas,
                         const std::function<void(int)>& progress = {}) {
     if (files.empty()) return;
     rowCount = HeightRule(files, colCount);
     canvas.SetBrushColor(0x000000);
+    BmpReader reader;
+    Bitmap tile;
     const size_t count = files.size();
     size_t cursor = 2;
     int64_t k = 0;
@@ -44,7 +47,8 @@ inline void LiteralWalk(const TileList& files, int32_t colCount, int32_t& rowCou
             const bool visible =
                 x > -64 && x < placement.width + 64 && y > -32 && y < placement.height + 32;
             if (!placement.view || visible) {
-                canvas.Draw(x, y, tile.Load(files[cursor - 1]));
+                reader.Load(files[cursor - 1], tile);
+                canvas.Draw(x, y, tile);
                 if (!placement.view)
                     progress(static_cast<int>(std::rint(cursor / (count / 100.0))));
             }

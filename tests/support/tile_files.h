@@ -41,6 +41,30 @@ inline void WriteTile(const std::string& path, const Bitmap& picture) {
                static_cast<std::streamsize>(file.size()));
 }
 
+// Writes a 32-bit picture that claims width x |height| pixels (top-down when height is negative)
+// but holds only its first rows in file order, rows of them, coloured from colour on and changing
+// along the row. With no rows it is 54 bytes of headers.
+inline void WriteClaimingTile(const std::string& path, int32_t width, int32_t height, int rows,
+                              uint32_t colour) {
+    Bytes file = {'B', 'M'};
+    PutU32(file, 0);   // bfSize: nothing reads it
+    PutU32(file, 0);   // bfReserved1, bfReserved2
+    PutU32(file, 54);  // bfOffBits
+    PutU32(file, 40);  // biSize
+    PutU32(file, static_cast<uint32_t>(width));
+    PutU32(file, static_cast<uint32_t>(height));
+    PutU16(file, 1);                                          // biPlanes
+    PutU16(file, 32);                                         // biBitCount
+    for (int field = 0; field < 6; ++field) PutU32(file, 0);  // BI_RGB, sizes, resolution, colours
+    for (int row = 0; row < rows; ++row)
+        for (int x = 0; x < width; ++x)
+            PutU32(file, (colour * static_cast<uint32_t>(row + 1) + static_cast<uint32_t>(x / 16)) &
+                             0xFFFFFF);
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.data()),
+               static_cast<std::streamsize>(file.size()));
+}
+
 // Writes tile `number` into directory (which ends in a separator, and is created if missing) as
 // "t1" and the number zero-padded to `digits` (tile 3 at 3 digits: t1003.bmp): a real 64 x 32
 // picture of one colour, different from its neighbours'. Returns its path.

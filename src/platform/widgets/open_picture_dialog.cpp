@@ -4,8 +4,6 @@
 #include "platform/bmp_reader.h"
 #include "platform/errors.h"
 
-#include <QFileInfo>
-#include <QGridLayout>
 #include <QImage>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -29,13 +27,13 @@ constexpr size_t kMaxPreviewFileBytes = size_t{kMaxPreviewPixels} * 4 + size_t{6
 
 }  // namespace
 
-OpenPictureDialog::OpenPictureDialog(QWidget* parent) : PictureDialog(parent, AcceptOpen) {
-    // Any name is accepted, whether or not it exists: the directory is what counts.
-    setFileMode(AnyFile);
+// Any name is accepted, whether or not it exists: the directory is what counts.
+OpenPictureDialog::OpenPictureDialog(QWidget* parent)
+    : PictureDialog(parent, QStringLiteral("Открыть"), QStringLiteral("Открыть")) {
     AddPreview();
     // Room for the list's name, size and date columns beside the preview.
     resize(kDialogSize);
-    connect(this, &QFileDialog::currentChanged, this, &OpenPictureDialog::ShowPreview);
+    connect(this, &PictureDialog::CurrentFileChanged, this, &OpenPictureDialog::ShowPreview);
 }
 
 bool OpenPictureDialog::Execute() {
@@ -67,9 +65,8 @@ void OpenPictureDialog::AddPreview() {
     column->addWidget(previewSize_);
     column->addWidget(preview_);
     column->addStretch();
-    // Qt's own dialog lays out its parts in a grid whose second row holds the file list.
-    if (auto* grid = qobject_cast<QGridLayout*>(layout())) grid->addWidget(panel, 1, 3);
-    ShowPreview(QString());
+    AddSidePanel(panel);
+    ShowPreview({});
 }
 
 namespace {
@@ -92,9 +89,8 @@ bool TooLargeToPreview(const BmpProbe& probe) {
 
 // The picture as the map will show it: read by our own reader, so a file the map cannot draw
 // shows no preview either.
-Preview ReadPreview(const QString& path, QSize room) {
-    if (path.isEmpty() || QFileInfo(path).isDir()) return NoPreview();
-    const std::string file = path.toStdString();
+Preview ReadPreview(const std::string& file, QSize room) {
+    if (file.empty()) return NoPreview();
     try {
         const BmpProbe probe = BmpReader::Probe(file);
         if (probe.width == 0) return NoPreview();  // an empty file is an empty picture
@@ -119,7 +115,7 @@ Preview ReadPreview(const QString& path, QSize room) {
 
 }  // namespace
 
-void OpenPictureDialog::ShowPreview(const QString& path) {
+void OpenPictureDialog::ShowPreview(const std::string& path) {
     const Preview preview = ReadPreview(path, preview_->contentsRect().size());
     previewSize_->setText(preview.size);
     if (preview.picture.isNull())

@@ -1,6 +1,8 @@
-// The open-picture dialog: Qt's own file dialog, the same on every desktop, with a preview of the
-// selected picture and two events around the user's choice.
+// The open-picture dialog: our own file dialog with a preview of the selected picture and two
+// events around the user's choice.
 #pragma once
+
+#include <string>
 
 #include "platform/widgets/picture_dialog.h"
 
@@ -29,7 +31,7 @@ class OpenPictureDialog : public PictureDialog {
 
   private:
     void AddPreview();
-    void ShowPreview(const QString& path);
+    void ShowPreview(const std::string& path);
 
     QLabel* previewSize_ = nullptr;
     QLabel* preview_ = nullptr;

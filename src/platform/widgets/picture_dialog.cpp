@@ -1,62 +1,270 @@
 #include "picture_dialog.h"
 
-#include <QAbstractItemView>
-#include <QCompleter>
-#include <QFileInfo>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QTreeView>
 
 #include "platform/widgets/dialog_frame.h"
+#include "platform/widgets/directory_model.h"
+#include "platform/widgets/folder_path.h"
 #include "platform/widgets/system_path.h"
 
 namespace tv {
 
-PictureDialog::PictureDialog(QWidget* parent, AcceptMode mode) : QFileDialog(parent) {
-    setOption(DontUseNativeDialog);
+namespace {
+
+constexpr QSize kDialogSize(640, 400);
+
+enum GridColumn { kLabels, kFields, kButtons, kSide };
+enum GridRow { kFolderRow, kListRow, kMessageRow, kNameRow, kFilterRow };
+
+QToolButton* ToolButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon,
+                        const QString& tip) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setIcon(parent->style()->standardIcon(icon));
+    button->setToolTip(tip);
+    button->setAutoRaise(true);
+    return button;
+}
+
+// Room for the widest size and date the list shows; the name takes the rest. Measured from
+// samples rather than from the rows, which may be a hundred thousand.
+void SizeColumns(QTreeView& list) {
+    QHeaderView& header = *list.header();
+    header.setStretchLastSection(false);
+    header.setSectionsClickable(false);
+    header.setSectionsMovable(false);
+    header.setSectionResizeMode(DirectoryModel::kName, QHeaderView::Stretch);
+    const QFontMetrics metrics = list.fontMetrics();
+    // The cell's margins on both sides, and two digits' room between the columns.
+    const int padding = 2 * list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) +
+                        metrics.horizontalAdvance(QStringLiteral("00"));
+    header.resizeSection(DirectoryModel::kSize,
+                         metrics.horizontalAdvance(QStringLiteral("1 023 байты")) + padding);
+    header.resizeSection(DirectoryModel::kModified,
+                         metrics.horizontalAdvance(QStringLiteral("30.12.2099 23:59")) + padding);
+}
+
+QLabel* FieldLabel(QWidget* parent, const QString& text, QWidget* field) {
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(field);
+    return label;
+}
+
+}  // namespace
+
+PictureDialog::PictureDialog(QWidget* parent, const QString& title, const QString& acceptText)
+    : QDialog(parent),
+      model_(new DirectoryModel(style()->standardIcon(QStyle::SP_DirIcon),
+                                style()->standardIcon(QStyle::SP_FileIcon), this)),
+      list_(new QTreeView(this)),
+      message_(new QLabel(this)),
+      nameEdit_(new QLineEdit(this)) {
     GiveCloseOnlyFrame(*this);
-    setAcceptMode(mode);
-    setNameFilter(QStringLiteral("Bitmaps (*.bmp)"));
-    // Tile files come from Windows, where T101.BMP and t101.bmp are the same kind of name.
-    setFilter(filter() & ~QDir::CaseSensitive);
+    setWindowTitle(title);
+    setSizeGripEnabled(true);
+
+    list_->setObjectName(QStringLiteral("fileList"));
+    list_->setModel(model_);
+    // A tile folder holds thousands of entries: rows of one height are laid out without asking
+    // each row for its size.
+    list_->setUniformRowHeights(true);
+    list_->setRootIsDecorated(false);
+    list_->setItemsExpandable(false);
+    list_->setAllColumnsShowFocus(true);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    SizeColumns(*list_);
+    list_->installEventFilter(this);
+    connect(list_, &QTreeView::doubleClicked, this,
+            [this](const QModelIndex& index) { ActivateRow(index.row()); });
+    connect(list_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &PictureDialog::ShowCurrent);
+
+    message_->setObjectName(QStringLiteral("message"));
+    message_->setWordWrap(true);
+    message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    message_->hide();
+
+    nameEdit_->setObjectName(QStringLiteral("fileNameEdit"));
+    connect(nameEdit_, &QLineEdit::textEdited, this, [this] { nameFromList_ = false; });
+
+    auto* filter = new QComboBox(this);
+    filter->setObjectName(QStringLiteral("fileTypeCombo"));
+    filter->addItem(QStringLiteral("Bitmaps (*.bmp)"));
+
+    auto* accept = new QPushButton(acceptText, this);
+    accept->setObjectName(QStringLiteral("acceptButton"));
+    accept->setDefault(true);
+    connect(accept, &QPushButton::clicked, this, &PictureDialog::Confirm);
+    auto* cancel = new QPushButton(QStringLiteral("Отмена"), this);
+    cancel->setObjectName(QStringLiteral("rejectButton"));
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(new QLabel(QStringLiteral("Папка:"), this), kFolderRow, kLabels);
+    grid->addWidget(FolderRow(), kFolderRow, kFields, 1, 2);
+    grid->addWidget(list_, kListRow, kLabels, 1, 3);
+    grid->addWidget(message_, kMessageRow, kLabels, 1, 3);
+    grid->addWidget(FieldLabel(this, QStringLiteral("&Имя файла:"), nameEdit_), kNameRow, kLabels);
+    grid->addWidget(nameEdit_, kNameRow, kFields);
+    grid->addWidget(accept, kNameRow, kButtons);
+    grid->addWidget(FieldLabel(this, QStringLiteral("&Тип файлов:"), filter), kFilterRow, kLabels);
+    grid->addWidget(filter, kFilterRow, kFields);
+    grid->addWidget(cancel, kFilterRow, kButtons);
+    grid->setRowStretch(kListRow, 1);
+    grid->setColumnStretch(kFields, 1);
+
+    setTabOrder(nameEdit_, filter);
+    setTabOrder(filter, accept);
+    setTabOrder(accept, cancel);
+    setTabOrder(cancel, list_);
+    resize(kDialogSize);
+}
+
+QWidget* PictureDialog::FolderRow() {
+    auto* row = new QWidget(this);
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    folderEdit_ = new QLineEdit(row);
+    folderEdit_->setObjectName(QStringLiteral("folder"));
+    folderEdit_->setReadOnly(true);
+    folderEdit_->setFocusPolicy(Qt::ClickFocus);
+    upButton_ = ToolButton(this, "upButton", QStyle::SP_FileDialogToParent,
+                           QStringLiteral("На уровень вверх"));
+    QToolButton* home =
+        ToolButton(this, "homeButton", QStyle::SP_DirHomeIcon, QStringLiteral("Домашняя папка"));
+    connect(upButton_, &QToolButton::clicked, this, &PictureDialog::GoUp);
+    connect(home, &QToolButton::clicked, this, [this] { EnterFolder(HomeFolder()); });
+    line->addWidget(folderEdit_, 1);
+    line->addWidget(upButton_);
+    line->addWidget(home);
+    return row;
+}
+
+void PictureDialog::AddSidePanel(QWidget* panel) {
+    auto* grid = static_cast<QGridLayout*>(layout());
+    grid->addWidget(panel, kListRow, kSide);
 }
 
 bool PictureDialog::Execute() {
-    if (QCompleter* completer = NameCompleter()) completer->setWidget(NameEdit());
+    filePath_.clear();
+    nameEdit_->clear();
+    nameFromList_ = false;
+    EnterFolder(folder_.empty() ? CurrentFolder() : folder_);
+    nameEdit_->setFocus();
     return exec() == Accepted;
 }
 
-QString PictureDialog::FileName() const {
-    return selectedFiles().value(0);
-}
-
-std::string PictureDialog::FilePath() const {
-    return SystemPath(FileName());
-}
-
 void PictureDialog::SetDirectoryPath(const std::string& directory) {
-    setDirectory(ShownPath(directory));
+    folder_ = Resolve(CurrentFolder(), directory);
 }
 
-void PictureDialog::done(int result) {
-    // The next file is most likely beside this one: start there next time, as a typed path
-    // leaves the dialog where it was.
-    if (result == Accepted) setDirectory(QFileInfo(FileName()).absolutePath());
-    QFileDialog::done(result);
-    // The name box's completer shows its popup again when a directory it was waiting for has
-    // loaded, even after the dialog has closed; there the popup would take every key press meant
-    // for the main window. Detached until the next Execute, it offers nothing.
-    if (QCompleter* completer = NameCompleter()) {
-        completer->popup()->hide();
-        completer->setWidget(nullptr);
+void PictureDialog::EnterFolder(const std::string& folder, const std::string& selectName) {
+    folder_ = folder;
+    model_->Load(folder_);
+    folderEdit_->setText(ShownPath(folder_));
+    upButton_->setEnabled(folder_ != "/");
+    message_->setText(model_->Problem());
+    message_->setVisible(!model_->Problem().isEmpty());
+    if (nameFromList_) PutName({});
+    emit CurrentFileChanged({});
+    // Coming up from a folder, the list shows where it was.
+    if (const int row = selectName.empty() ? -1 : model_->RowNamed(selectName); row >= 0) {
+        const QModelIndex index = model_->index(row, DirectoryModel::kName);
+        list_->setCurrentIndex(index);
+        list_->scrollTo(index);
     }
 }
 
-QLineEdit* PictureDialog::NameEdit() const {
-    return findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+void PictureDialog::GoUp() {
+    if (folder_ != "/") EnterFolder(ParentPath(folder_), LastName(folder_));
 }
 
-QCompleter* PictureDialog::NameCompleter() const {
-    const QLineEdit* edit = NameEdit();
-    return edit ? edit->completer() : nullptr;
+void PictureDialog::PutName(const QString& name) {
+    nameEdit_->setText(name);
+    nameFromList_ = !name.isEmpty();
+}
+
+void PictureDialog::ShowCurrent(const QModelIndex& current) {
+    if (!current.isValid()) {
+        emit CurrentFileChanged({});
+        return;
+    }
+    const DirectoryEntry& entry = model_->Entry(current.row());
+    // A file's name always goes into the box; a folder's does not overwrite a typed name (the
+    // name to save under, say, while the user looks for its folder).
+    if (!entry.isDirectory || nameFromList_ || nameEdit_->text().isEmpty())
+        PutName(model_->ShownName(current.row()));
+    emit CurrentFileChanged(entry.isDirectory ? std::string() : JoinName(folder_, entry.name));
+}
+
+void PictureDialog::ActivateRow(int row) {
+    const DirectoryEntry& entry = model_->Entry(row);
+    if (entry.isDirectory) {
+        EnterFolder(JoinName(folder_, entry.name));
+        return;
+    }
+    PutName(model_->ShownName(row));
+    Confirm();
+}
+
+void PictureDialog::Confirm() {
+    const QString text = nameEdit_->text();
+    if (text.isEmpty()) return;
+    // The name of a listed entry as shown stands for that entry's own bytes, which need not be
+    // UTF-8; anything else is typed text.
+    const int row = model_->RowShownAs(text, list_->currentIndex().row());
+    std::string path =
+        row >= 0 ? JoinName(folder_, model_->Entry(row).name) : Resolve(folder_, SystemPath(text));
+    if (IsFolder(path)) {
+        // The folder's name or path has done its work: the box is free for a file's.
+        PutName({});
+        EnterFolder(CleanPath(path));
+        return;
+    }
+    if (!extension_.empty() && LastName(path).find('.') == std::string::npos) path += extension_;
+    filePath_ = path;
+    accept();
+}
+
+void PictureDialog::done(int result) {
+    // The next file is most likely beside this one: the next run starts there. A name typed into
+    // a folder that does not exist leaves the run where it was.
+    if (result == Accepted) {
+        if (const std::string folder = ParentPath(filePath_); IsFolder(folder)) folder_ = folder;
+    }
+    QDialog::done(result);
+}
+
+bool PictureDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != list_ || event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & ~Qt::KeypadModifier) return false;
+    switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // Enter in the list acts on its current row only, not on the dialog's default button.
+            if (list_->currentIndex().isValid()) ActivateRow(list_->currentIndex().row());
+            return true;
+        case Qt::Key_Backspace:
+            GoUp();
+            return true;
+        default:
+            return false;
+    }
 }
 
 }  // namespace tv

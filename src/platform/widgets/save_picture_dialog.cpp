@@ -2,10 +2,9 @@
 
 namespace tv {
 
-SavePictureDialog::SavePictureDialog(QWidget* parent) : PictureDialog(parent, AcceptSave) {
-    setWindowTitle(QStringLiteral("Сохранение рисунка"));
-    setDefaultSuffix(QStringLiteral("bmp"));
-    setOption(DontConfirmOverwrite);
+SavePictureDialog::SavePictureDialog(QWidget* parent)
+    : PictureDialog(parent, QStringLiteral("Сохранение рисунка"), QStringLiteral("Сохранить")) {
+    SetDefaultExtension(".bmp");
 }
 
 }  // namespace tv

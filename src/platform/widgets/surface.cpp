@@ -6,6 +6,7 @@
 #include <QRegion>
 #include <QResizeEvent>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/canvas.h"
@@ -29,12 +30,23 @@ void Surface::Invalidate() {
 
 void Surface::paintEvent(QPaintEvent* event) {
     if (pixels_.Empty()) return;
-    // The pixels as they are, without a copy: 0x00RRGGBB rows are Qt's RGB32.
-    const QImage image(reinterpret_cast<const uchar*>(pixels_.Data()), pixels_.Width(),
-                       pixels_.Height(), static_cast<qsizetype>(pixels_.Width()) * 4,
-                       QImage::Format_RGB32);
     QPainter painter(this);
-    for (const QRect& area : event->region()) painter.drawImage(area, image, area);
+    for (const QRect& area : event->region()) {
+        const QRect part = area & QRect(0, 0, pixels_.Width(), pixels_.Height());
+        if (part.isEmpty()) continue;
+        FillShown(part);
+        painter.drawImage(part, shown_, part);
+    }
+}
+
+void Surface::FillShown(const QRect& area) {
+    if (shown_.size() != QSize(pixels_.Width(), pixels_.Height()))
+        shown_ = QImage(pixels_.Width(), pixels_.Height(), QImage::Format_RGB32);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const uint32_t* from = pixels_.Row(y) + area.left();
+        auto* to = reinterpret_cast<uint32_t*>(shown_.scanLine(y)) + area.left();
+        for (int x = 0; x < area.width(); ++x) to[x] = from[x] | 0xFF000000u;
+    }
 }
 
 void Surface::resizeEvent(QResizeEvent* event) {

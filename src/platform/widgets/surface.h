@@ -3,6 +3,7 @@
 // background colour and then handed to the owner to paint.
 #pragma once
 
+#include <QImage>
 #include <QRect>
 #include <QRegion>
 #include <QWidget>
@@ -36,8 +37,14 @@ class Surface : public QWidget {
 
   private:
     void Expose(const QRegion& area);
+    // Copies area of the pixels into shown_, opaque.
+    void FillShown(const QRect& area);
 
     Bitmap pixels_;
+    // The pixels as they go to the window: Qt reads its 32-bit RGB format as 0xFFRRGGBB, and a
+    // window whose pixels have an alpha channel (every window under Wayland) takes that top
+    // byte for opacity. Ours is 0 there, which would leave the client area transparent.
+    QImage shown_;
 };
 
 }  // namespace tv

@@ -1,6 +1,7 @@
 #include "window_placement.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMargins>
 #include <QRect>
 #include <QScreen>
@@ -90,7 +91,21 @@ void PlaceCentred(QWidget& window, const std::optional<QSize>& outer) {
     if (hasFrame && FrameOf(window).isNull() && !waiting) new PlaceWhenFramed(window, outer);
 }
 
+// The window of the box's parent, made on the window system if it is not yet: the box stands
+// above it as its transient, which Qt gives the box only if the parent's window exists when the
+// box's is made; and under Wayland the box's popup is placed relative to it.
+QWindow& ParentWindow(QWidget& box) {
+    QWidget& parent = *box.parentWidget()->window();
+    parent.winId();
+    return *parent.windowHandle();
+}
+
 }  // namespace
+
+bool WindowsPlacedByProgram() {
+    // Qt's Wayland platforms are "wayland" and its variants ("wayland-egl").
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
 
 void CentreOnScreen(QWidget& window) {
     PlaceCentred(window, std::nullopt);
@@ -98,6 +113,47 @@ void CentreOnScreen(QWidget& window) {
 
 void CentreOnScreen(QWidget& window, QSize outer) {
     PlaceCentred(window, outer);
+}
+
+BoxAboveParent::BoxAboveParent(QWidget& box) : QObject(&box), box_(box) {
+    QWindow& parent = ParentWindow(box_);
+    if (WindowsPlacedByProgram()) {
+        box_.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+        CentreOnScreen(box_);
+    } else {
+        // Qt makes a tool-tip window with a parent a popup placed relative to that parent.
+        box_.setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
+        parent.installEventFilter(this);
+    }
+}
+
+bool BoxAboveParent::MaySetVisible(bool visible) {
+    if (WindowsPlacedByProgram()) return true;
+    waiting_ = false;
+    if (!visible) return true;
+    if (!ParentWindow(box_).isExposed()) {
+        waiting_ = true;
+        return false;
+    }
+    // The popup's place is taken from the box's position relative to its parent as it shows.
+    QRect placed(QPoint(), box_.size());
+    placed.moveCenter(box_.parentWidget()->window()->frameGeometry().center());
+    box_.move(placed.topLeft());
+    return true;
+}
+
+bool BoxAboveParent::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && waiting_ &&
+        static_cast<QWindow*>(watched)->isExposed()) {
+        // Shown once the parent has been painted for this exposure: a compositor shows a popup
+        // only over a parent that it has seen painted.
+        QMetaObject::invokeMethod(this, &BoxAboveParent::ShowIfWaiting, Qt::QueuedConnection);
+    }
+    return false;
+}
+
+void BoxAboveParent::ShowIfWaiting() {
+    if (waiting_) box_.show();
 }
 
 }  // namespace tv

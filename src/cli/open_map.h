@@ -1,0 +1,26 @@
+// A map as the window holds it after opening TILE: its directory's tile files in name order,
+// then ordered and measured.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "catalogue/numbered_tiles.h"
+
+namespace tv::cli {
+
+struct Map {
+    NumberedTiles tiles;
+    int32_t colCount = 0;
+};
+
+// Reads the map of TILE: the directory TILE is in, or TILE itself when it is a directory. With
+// no list to keep, a directory that cannot be opened or holds no tiles is an error here.
+Map OpenMap(const std::string& tile);
+
+// path made absolute from the current directory, as the open dialog hands paths over. Only the
+// text is joined: ".." after a symbolic link stays for the system to resolve, as the link
+// target's parent. Throws Error in our own words when the current directory cannot be found.
+std::string Absolute(const std::string& path);
+
+}  // namespace tv::cli

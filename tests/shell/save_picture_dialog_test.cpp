@@ -1,0 +1,107 @@
+// The save-picture dialog driven as a user would: the name it hands over, as the system's bytes.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+#include <string>
+
+#include "modal_driver.h"
+#include "platform/widgets/save_picture_dialog.h"
+#include "qt_printers.h"
+#include "support/qt_string.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using tv::PictureDialog;
+using tv::SavePictureDialog;
+using tv::test::Q;
+
+// "Карта" in cp1251, as a folder unpacked from a Windows archive is named; shown, each byte is a
+// replacement character.
+const std::string kCp1251Folder = "\xCA\xE0\xF0\xF2\xE0";
+const QString kShownFolder = QString(5, QChar::ReplacementCharacter);
+
+QLineEdit& NameBox(QWidget& dialog) {
+    return *dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+}
+
+void TypeAndEnter(QWidget& dialog, const QString& text) {
+    TypeText(NameBox(dialog), text);
+    QTest::keyClick(&NameBox(dialog), Qt::Key_Return);
+}
+
+TEST(SavePictureDialog, HandsOverTheNameWithBmpAddedWhereItHasNoExtension) {
+    const tv::test::TempDir dir;
+    dir.Write("old.bmp", "the old picture");
+    dir.Write("sub/t1.bmp");
+    dir.Write(kCp1251Folder + "/t1.bmp");
+    const struct {
+        const char* how;
+        std::function<void(PictureDialog&)> act;
+        std::string path;  // under dir
+    } cases[] = {
+        {"a bare name", [](PictureDialog& d) { TypeAndEnter(d, "panorama"); }, "panorama.bmp"},
+        {"a name with .bmp", [](PictureDialog& d) { TypeAndEnter(d, "panorama.bmp"); },
+         "panorama.bmp"},
+        {"another letter case", [](PictureDialog& d) { TypeAndEnter(d, "Panorama.BMP"); },
+         "Panorama.BMP"},
+        {"another extension", [](PictureDialog& d) { TypeAndEnter(d, "map.v2"); }, "map.v2"},
+        {"a Cyrillic name, typed as UTF-8", [](PictureDialog& d) { TypeAndEnter(d, "Карта"); },
+         "Карта.bmp"},
+        {"into a folder, typed", [](PictureDialog& d) { TypeAndEnter(d, "sub/panorama"); },
+         "sub/panorama.bmp"},
+        {"a name kept while a folder is entered",
+         [](PictureDialog& d) {
+             TypeText(NameBox(d), "panorama");
+             ClickListed(d, "sub", 2);
+             QTest::keyClick(&NameBox(d), Qt::Key_Return);
+         },
+         "sub/panorama.bmp"},
+        {"into a folder named in cp1251",
+         [](PictureDialog& d) {
+             ClickListed(d, kShownFolder, 2);
+             NameBox(d).clear();
+             TypeAndEnter(d, "panorama");
+         },
+         kCp1251Folder + "/panorama.bmp"},
+        {"an existing file picked, replaced without a question",
+         [](PictureDialog& d) {
+             ClickListed(d, "old.bmp");
+             d.findChild<QPushButton*>(QStringLiteral("acceptButton"))->click();
+         },
+         "old.bmp"},
+    };
+    for (const auto& c : cases) {
+        SavePictureDialog dialog;
+        dialog.SetDirectoryPath(dir.Dir());
+        ModalDriver driver;
+        driver.Then<PictureDialog>([&](PictureDialog& shown) { c.act(shown); });
+        EXPECT_TRUE(dialog.Execute()) << c.how;
+        EXPECT_TRUE(dialog.FilePath() == dir.Dir() + c.path) << c.how << ": " << dialog.FilePath();
+        EXPECT_TRUE(driver.Done()) << c.how;
+        EXPECT_TRUE(driver.Unexpected().isEmpty())
+            << c.how << ": " << driver.Unexpected().join(',').toStdString();
+    }
+}
+
+TEST(SavePictureDialog, ShowsItsCaptionsAndCancelsWithEscape) {
+    const tv::test::TempDir dir;
+    SavePictureDialog dialog;
+    dialog.SetDirectoryPath(dir.Dir());
+    QStringList captions;
+    ModalDriver driver;
+    driver.Then<PictureDialog>([&](PictureDialog& shown) {
+        captions << shown.windowTitle();
+        for (const char* button : {"acceptButton", "rejectButton"})
+            captions << shown.findChild<QPushButton*>(QString::fromLatin1(button))->text();
+        PressKey(shown, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(captions, (QStringList{"Сохранение рисунка", "Сохранить", "Отмена"}));
+    EXPECT_TRUE(driver.Done());
+}
+
+}  // namespace
