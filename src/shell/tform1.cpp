@@ -1,5 +1,6 @@
 #include "tform1.h"
 
+#include <QCloseEvent>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -7,18 +8,21 @@
 #include <filesystem>
 #include <utility>
 
+#include "busy.h"
 #include "catalogue/grid_shape.h"
 #include "catalogue/ordering.h"
 #include "catalogue/tile_list.h"
 #include "drawing/export.h"
 #include "drawing/view.h"
 #include "platform/canvas.h"
+#include "platform/errors.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/dialog_frame.h"
 #include "platform/widgets/guarded_connect.h"
 #include "platform/widgets/open_picture_dialog.h"
 #include "platform/widgets/save_picture_dialog.h"
 #include "platform/widgets/surface.h"
+#include "platform/widgets/system_path.h"
 #include "platform/widgets/window_placement.h"
 #include "program_info.h"
 #include "tfabout.h"
@@ -26,8 +30,28 @@
 
 namespace {
 
-QString FromStd(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+// The folder a list was read from: each entry is that folder, ending in a separator, and a name.
+std::string MapDirectory(const tv::TileList& files) {
+    if (files.empty()) return {};
+    const std::string& entry = files.front();
+    return entry.substr(0, entry.rfind('/') + 1);
+}
+
+// Runs work on the map of files. An error that names no file of its own then names the map's
+// folder, so that the user knows which map it concerns; one from outside the program's own errors
+// (running out of memory) becomes one of them for that, in the same words.
+template <typename Work>
+void ConcerningMap(const tv::TileList& files, Work work) {
+    try {
+        work();
+    } catch (tv::Error& error) {
+        error.SetFile(MapDirectory(files));
+        throw;
+    } catch (const std::exception& error) {
+        tv::Error named(tv::ErrorMessage(error));
+        named.SetFile(MapDirectory(files));
+        throw named;
+    }
 }
 
 tv::ViewKey ViewKeyOf(int key) {
@@ -50,31 +74,6 @@ tv::ViewKey ViewKeyOf(int key) {
             return tv::ViewKey::kOther;
     }
 }
-
-// Shows the progress window for as long as it lives: the program is busy until then, whatever
-// happens.
-class ProgressShown {
-  public:
-    explicit ProgressShown(QWidget& window) : window_(window) { window_.show(); }
-    ProgressShown(const ProgressShown&) = delete;
-    ProgressShown& operator=(const ProgressShown&) = delete;
-    ~ProgressShown() { window_.hide(); }
-
-  private:
-    QWidget& window_;
-};
-
-// Sets a flag for as long as it lives.
-class FlagScope {
-  public:
-    explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-    ~FlagScope() { flag_ = false; }
-
-  private:
-    bool& flag_;
-};
 
 }  // namespace
 
@@ -116,6 +115,7 @@ void TForm1::ConnectCommands() {
     for (const auto& [item, command] : commands) {
         connect(item, &QAction::triggered, this, [this, command = command] {
             tv::Application::Guard([&] { RunCommand([&] { (this->*command)(); }); });
+            FinishCommand();
         });
     }
     tv::ConnectGuarded(ui.centralwidget, &tv::Surface::Exposed, this, &TForm1::FormPaint);
@@ -134,24 +134,44 @@ void TForm1::RunCommand(Command command) {
     command();
 }
 
-void TForm1::OpenTile(const QString& path) {
-    // As the open dialog does: the scan's error is shown, and the list is arranged all the same.
-    RunCommand([&] {
-        tv::Application::Guard(
-            [&] { Scan(std::filesystem::absolute(path.toStdString()).string()); });
-        ArrangeTiles();
+void TForm1::FinishCommand() {
+    if (commandDepth_ != 0) return;
+    if (closeAsked_) {
+        closeAsked_ = false;
+        close();
+    } else if (exposedWhileBusy_) {
+        tv::Application::Guard([&] { FormPaint(); });
+    }
+}
+
+void TForm1::OpenTile(const std::string& path) {
+    tv::Application::Guard([&] {
+        const std::string tile = std::filesystem::absolute(path).string();
+        DPict->SetDirectoryPath(tile.substr(0, tile.rfind('/') + 1));
+        // As the open dialog does: the scan's error is shown, and the list is arranged all the
+        // same.
+        RunCommand([&] {
+            tv::Application::Guard([&] { Scan(tile); });
+            ArrangeTiles();
+        });
     });
+    FinishCommand();
 }
 
 void TForm1::Walk() {
+    // Whatever a held paint erased is painted over now.
+    exposedWhileBusy_ = false;
     // Before any list is loaded there is no last entry for the height rule: nothing to walk.
     if (state_.FileCount() == 0) return;
     tv::Surface& surface = *ui.centralwidget;
     try {
-        state_.RowCount = tv::HeightRule(state_.Files.Files(), state_.ColCount);
-        tv::Canvas canvas(surface.Pixels());
-        tv::WalkView(state_.Files, state_.ColCount, state_.RowCount, {state_.ShiftX, state_.ShiftY},
-                     surface.width(), surface.height(), canvas, tile_);
+        ConcerningMap(state_.Files.Files(), [&] {
+            state_.RowCount = tv::HeightRule(state_.Files.Files(), state_.ColCount);
+            tv::Canvas canvas(surface.Pixels());
+            tv::WalkView(state_.Files, state_.ColCount, state_.RowCount,
+                         {state_.ShiftX, state_.ShiftY}, surface.width(), surface.height(), canvas,
+                         tile_);
+        });
     } catch (const std::exception& error) {
         surface.Present();  // what was painted before the error stays painted
         // A walk that fails as the last one did, with no choice of the user's in between, says
@@ -170,14 +190,32 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     QMainWindow::keyPressEvent(event);
 }
 
+void TForm1::closeEvent(QCloseEvent* event) {
+    // Mid-task the window stays until the task and its command are done; then it closes, as
+    // asked.
+    if (busy_) {
+        closeAsked_ = true;
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
 void TForm1::FormCreate() {
     state_.ShiftX = 0;
     state_.ShiftY = 0;
 }
 
 void TForm1::FormPaint() {
-    // The exposed area has been erased; a list being put in order is not walked until it is.
-    if (state_.Tag != 0 && !arranging_) Walk();
+    // The exposed area has been erased. Mid-task nothing is walked: a list being put in order is
+    // not ready, and an error box must not open inside an export. The walk waits for the command
+    // to end.
+    if (state_.Tag == 0) return;
+    if (busy_) {
+        exposedWhileBusy_ = true;
+        return;
+    }
+    Walk();
 }
 
 void TForm1::FormKeyDown(QKeyEvent& key) {
@@ -216,10 +254,12 @@ void TForm1::NFOpenClick() {
 void TForm1::NFSaveAsClick() {
     // Before any list is loaded there is no grid to save.
     if (state_.FileCount() == 0 || !SavePictureDialog1->Execute()) return;
-    tv::PanoramaExport exporter(state_.Files, state_.ColCount, state_.RowCount,
-                                SavePictureDialog1->FilePath());
-    const ProgressShown busy(*Form2);
-    exporter.Run([this](int percent) { Form2->SetProgress(percent); });
+    ConcerningMap(state_.Files.Files(), [&] {
+        tv::PanoramaExport exporter(state_.Files, state_.ColCount, state_.RowCount,
+                                    SavePictureDialog1->FilePath());
+        const Busy busy(*Form2, busy_);
+        exporter.Run([this](int percent) { Form2->SetProgress(percent); });
+    });
 }
 
 void TForm1::NExitClick() {
@@ -288,9 +328,9 @@ void TForm1::Scan(const std::string& path) {
     // cannot be opened (a name typed into a missing one); a listing that breaks off is an error,
     // shown with the list kept.
     tv::TileScan scan = tv::ScanTiles(tv::DialogText(path));
-    ui.LNumber->setText(FromStd(scan.number));
-    ui.LFileName->setText(FromStd(scan.fileName));
-    ui.LPathOpen->setText(FromStd(scan.directory));
+    ui.LNumber->setText(tv::ShownPath(scan.number));
+    ui.LFileName->setText(tv::ShownPath(scan.fileName));
+    ui.LPathOpen->setText(tv::ShownPath(scan.directory));
     if (!scan.files.empty()) scanned_ = std::move(scan.files);
 }
 
@@ -305,14 +345,13 @@ void TForm1::ArrangeTiles() {
     tv::TileList files = scanned_ ? std::move(*scanned_) : state_.Files.Files();
     scanned_.reset();
     int32_t colCount = 0;
-    {
-        const ProgressShown busy(*Form2);
+    ConcerningMap(files, [&] {
         // The bar's progress lets the window system paint; nothing is walked until the new map
         // is in place.
-        const FlagScope arranging(arranging_);
+        const Busy busy(*Form2, busy_);
         tv::OrderTiles(files, [this](int percent) { Form2->SetProgress(percent); });
         colCount = tv::InferColCount(files);
-    }
+    });
     state_.Files = tv::NumberedTiles(std::move(files));
     state_.ColCount = colCount;
     state_.Tag = 1;

@@ -10,6 +10,7 @@
 #include "map_state.h"
 #include "ui_tform1.h"
 
+class QCloseEvent;
 class QKeyEvent;
 class TFAbout;
 class TForm2;
@@ -29,21 +30,25 @@ class TForm1 : public QMainWindow {
 
     const MapState& State() const { return state_; }
 
-    // Opens the map of the tile file at path, as if it had been chosen in the open dialog: for a
-    // file handed to the program as it starts (the desktop's "Open with"). A relative path is
-    // taken from the current directory.
-    void OpenTile(const QString& path);
+    // Opens the map of the tile file at path (the system's bytes), as if it had been chosen in
+    // the open dialog, which then starts in its folder: for a file handed to the program as it
+    // starts (the desktop's "Open with"). A relative path is taken from the current directory.
+    void OpenTile(const std::string& path);
 
     void setVisible(bool visible) override;
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void ConnectCommands();
     // Runs a command; one the user chooses shows every error of its walks afresh.
     template <typename Command>
     void RunCommand(Command command);
+    // Once the user's command has ended, its error box included: a close asked for while it ran
+    // closes the window now; else an area exposed while it held its walks is walked.
+    void FinishCommand();
     // Reads the directory of the chosen tile file into the list.
     void Scan(const std::string& path);
     // One walk in view placement onto the client area, shown at once, also when it fails.
@@ -82,8 +87,10 @@ class TForm1 : public QMainWindow {
     TForm2* Form2 = nullptr;
     MapState state_;
     std::optional<tv::TileList> scanned_;  // a list scanned from the dialog, to be arranged
-    tv::TileImage tile_;       // the picture of the hidden Image1: each tile in turn during a walk
-    int commandDepth_ = 0;     // commands running, the user's own outermost
-    bool arranging_ = false;   // the list is being put in order: paints must not walk it
-    std::string lastFailure_;  // the error a walk last showed, until a walk succeeds
+    tv::TileImage tile_;    // the picture of the hidden Image1: each tile in turn during a walk
+    int commandDepth_ = 0;  // commands running, the user's own outermost
+    bool busy_ = false;     // a list is being put in order or exported: paints do not walk
+    bool exposedWhileBusy_ = false;  // an area was erased for a walk that busy_ held back
+    bool closeAsked_ = false;        // a close came while busy_: it happens when the command ends
+    std::string lastFailure_;        // the error a walk last showed, until a walk succeeds
 };

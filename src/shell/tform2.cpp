@@ -22,6 +22,7 @@ void TForm2::setVisible(bool visible) {
 void TForm2::SetProgress(int percent) {
     if (percent == ui.ProgressBar1->value()) return;
     ui.ProgressBar1->setValue(percent);
-    // The work runs on this thread: let the window system show the bar, but take no input.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // The work runs on this thread: let the window system show the bar and deliver what waits
+    // meanwhile (an expose, a close request); whoever runs the work holds the user's input.
+    QCoreApplication::processEvents();
 }

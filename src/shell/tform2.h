@@ -20,7 +20,8 @@ class TForm2 : public QWidget {
     void setVisible(bool visible) override;
 
     // Puts ProgressBar1 at percent and has it on screen before returning, although the caller
-    // keeps the event loop waiting until its work is done.
+    // keeps the event loop waiting until its work is done: the events that wait meanwhile are
+    // handled here.
     void SetProgress(int percent);
 
   private:

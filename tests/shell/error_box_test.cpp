@@ -6,8 +6,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <cerrno>
 #include <functional>
+#include <new>
 
+#include "map_fixture.h"
 #include "modal_driver.h"
 #include "platform/errors.h"
 #include "platform/widgets/application.h"
@@ -18,7 +21,7 @@ namespace {
 
 struct Shown {
     QString title;
-    QString text;
+    test_map::ErrorShown error;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     Qt::WindowModality modality = Qt::NonModal;
@@ -27,10 +30,17 @@ struct Shown {
 // Reads the error box that the next modal window is, then closes it with its OK button.
 void ReadErrorBox(ModalDriver& driver, Shown& shown) {
     driver.Then<QMessageBox>([&shown](QMessageBox& box) {
-        shown = {box.windowTitle(), box.text(), box.icon(), box.standardButtons(),
+        shown = {box.windowTitle(), test_map::ReadShown(box), box.icon(), box.standardButtons(),
                  box.windowModality()};
         box.button(QMessageBox::Ok)->click();
     });
+}
+
+// An error of the program's that concerns a file.
+tv::Error AboutFile(const char* message, const char* file) {
+    tv::Error error(message);
+    error.SetFile(file);
+    return error;
 }
 
 class Command : public QObject {
@@ -50,12 +60,20 @@ TEST(ErrorBox, ShowsAnErrorThatEscapesACommandAndTheProgramGoesOn) {
     struct Case {
         std::function<void()> fail;
         QString text;
+        QString details;  // behind the details button; none without a file
     };
     const Case cases[] = {
-        {[] { throw tv::EConvertError("_17"); }, "'_17' is not a valid integer value."},
-        {[] { throw tv::EDivByZero(); }, "Division by zero."},
+        {[] { throw tv::EConvertError("_17"); }, "'_17' is not a valid integer value.", ""},
+        {[] { throw tv::EDivByZero(); }, "Division by zero.", ""},
         {[] { throw tv::Error("Cannot create file \"x.bmp\". (denied)"); },
-         "Cannot create file \"x.bmp\". (denied)"},
+         "Cannot create file \"x.bmp\". (denied)", ""},
+        {[] { throw AboutFile("Stream read error", "/maps/Town Map/t1007.bmp"); },
+         "Stream read error.", "/maps/Town Map/t1007.bmp"},
+        {[] { throw tv::EFOpenError("/maps/Карта/t1007.bmp", ENOENT); },
+         "Cannot open file \"/maps/Карта/t1007.bmp\". No such file or directory.",
+         "/maps/Карта/t1007.bmp"},
+        // The standard library's own errors in the program's words.
+        {[] { throw std::bad_alloc(); }, "Not enough memory to finish this.", ""},
     };
     for (const Case& c : cases) {
         QAction item;
@@ -66,7 +84,7 @@ TEST(ErrorBox, ShowsAnErrorThatEscapesACommandAndTheProgramGoesOn) {
         ReadErrorBox(driver, shown);
         item.trigger();
         EXPECT_EQ(shown.title, "Tessaview");
-        EXPECT_EQ(shown.text, c.text);
+        EXPECT_EQ(shown.error, (test_map::ErrorShown{c.text, c.details}));
         EXPECT_EQ(shown.icon, QMessageBox::Critical);
         EXPECT_EQ(shown.buttons, QMessageBox::Ok);
         EXPECT_EQ(shown.modality, Qt::ApplicationModal);
@@ -81,7 +99,11 @@ TEST(ErrorBox, ShowsAnErrorThatEscapesACommandAndTheProgramGoesOn) {
 // A widget whose own event handler throws, with no guard of its own.
 class FailingWidget : public QWidget {
   protected:
-    void mousePressEvent(QMouseEvent*) override { throw tv::EReadError(); }
+    void mousePressEvent(QMouseEvent*) override {
+        tv::EReadError error;
+        error.SetFile("/maps/Town Map/t1007.bmp");
+        throw error;
+    }
 };
 
 TEST(ErrorBox, CatchesAnErrorFromAnUnguardedEventHandler) {
@@ -93,7 +115,8 @@ TEST(ErrorBox, CatchesAnErrorFromAnUnguardedEventHandler) {
     ModalDriver driver;
     ReadErrorBox(driver, shown);
     QTest::mouseClick(&widget, Qt::LeftButton);
-    EXPECT_EQ(shown.text, "Stream read error.");
+    EXPECT_EQ(shown.error,
+              (test_map::ErrorShown{"Stream read error.", "/maps/Town Map/t1007.bmp"}));
     EXPECT_TRUE(driver.Done());
 }
 

@@ -8,13 +8,17 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
+#include <QTextEdit>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "modal_driver.h"
 #include "platform/bitmap.h"
+#include "platform/canvas.h"
 #include "platform/widgets/picture_dialog.h"
 #include "shell_lookup.h"
+#include "support/literal_walk.h"
 #include "support/temp_dir.h"
 #include "support/tile_files.h"
 #include "tform1.h"
@@ -40,16 +44,22 @@ inline uint32_t TileColour(int n) {
     return 0x400000u + static_cast<uint32_t>(n) * 0x010305u;
 }
 
-inline tv::TileList WriteMap(const tv::test::TempDir& dir, int tiles = kColumns * kRows) {
-    tv::TileList files = {dir.Dir() + "t1-1.bmp"};
+// Into directory, which ends in a separator and is made if need be.
+inline tv::TileList WriteMap(const std::string& directory, int tiles = kColumns * kRows) {
+    std::filesystem::create_directories(directory);
+    tv::TileList files = {directory + "t1-1.bmp"};
     tv::test::WriteTile(files.back(), Bitmap(64, 32, 0xFF0000));
     for (int n = 2; n <= tiles; ++n) {
         Bitmap tile(64, 32, TileColour(n));
         tile.Row(0)[0] = 0xFFFFFF;
-        files.push_back(dir.Dir() + TileName(n));
+        files.push_back(directory + TileName(n));
         tv::test::WriteTile(files.back(), tile);
     }
     return files;
+}
+
+inline tv::TileList WriteMap(const tv::test::TempDir& dir, int tiles = kColumns * kRows) {
+    return WriteMap(dir.Dir(), tiles);
 }
 
 inline void Open(TForm1& form, ModalDriver& driver, const std::string& path) {
@@ -71,6 +81,39 @@ inline Bitmap Shown(const TForm1& form) {
     return pixels;
 }
 
+inline uint32_t Background(const TForm1& form) {
+    return form.centralWidget()->palette().color(QPalette::Dark).rgb() & 0xFFFFFF;
+}
+
+// The client area erased with the background colour.
+inline Bitmap Erased(const TForm1& form) {
+    const QSize size = form.centralWidget()->size();
+    return Bitmap(size.width(), size.height(), Background(form));
+}
+
+// shown with the grid walked over it, cell by cell, at the given offsets: a refresh.
+inline Bitmap WalkedOver(Bitmap shown, const tv::TileList& files, int32_t colCount, int32_t shiftX,
+                         int32_t shiftY) {
+    tv::Canvas canvas(shown);
+    int32_t rowCount = 0;
+    tv::test::LiteralWalk(files, colCount, rowCount,
+                          {true, shiftX, shiftY, shown.Width(), shown.Height()}, canvas);
+    return shown;
+}
+
+// Where two pictures differ first, or "" when they are the same.
+inline std::string Difference(const Bitmap& shown, const Bitmap& expected) {
+    if (shown.Width() != expected.Width() || shown.Height() != expected.Height())
+        return "size " + std::to_string(shown.Width()) + "x" + std::to_string(shown.Height());
+    for (int y = 0; y < shown.Height(); ++y)
+        for (int x = 0; x < shown.Width(); ++x)
+            if (shown.Pixel(x, y) != expected.Pixel(x, y))
+                return "pixel " + std::to_string(x) + ", " + std::to_string(y) + ": " +
+                       std::to_string(shown.Pixel(x, y)) + " for " +
+                       std::to_string(expected.Pixel(x, y));
+    return "";
+}
+
 // The next modal window is the save dialog: types name into it at a normal pace and presses
 // Enter; records the dialog's title.
 inline void TypeSaveName(ModalDriver& driver, const std::string& name, QString* title = nullptr) {
@@ -88,6 +131,39 @@ inline void TypeSaveName(ModalDriver& driver, const std::string& name, QString* 
 inline void ReadErrorBox(ModalDriver& driver, QStringList& texts) {
     driver.Then<QMessageBox>([&texts](QMessageBox& box) {
         texts << box.text();
+        box.button(QMessageBox::Ok)->click();
+    });
+}
+
+// What an error box shows: its text, and what its details button shows ("" without one).
+struct ErrorShown {
+    QString text;
+    QString details;
+    bool operator==(const ErrorShown&) const = default;
+};
+
+inline void PrintTo(const ErrorShown& shown, std::ostream* out) {
+    *out << '"' << shown.text.toStdString() << "\" details \"" << shown.details.toStdString()
+         << '"';
+}
+
+// Reads an error box as the user does: the text, then the details behind the button next to OK,
+// when there is one.
+inline ErrorShown ReadShown(QMessageBox& box) {
+    ErrorShown shown{box.text(), {}};
+    for (QPushButton* button : box.findChildren<QPushButton*>()) {
+        if (button == box.button(QMessageBox::Ok) || !button->isVisible()) continue;
+        button->click();
+        if (const auto* details = box.findChild<QTextEdit*>(); details && details->isVisible())
+            shown.details = details->toPlainText();
+    }
+    return shown;
+}
+
+// The next modal window is an error box: adds what it shows to shown and closes it with OK.
+inline void ReadErrorBox(ModalDriver& driver, QList<ErrorShown>& shown) {
+    driver.Then<QMessageBox>([&shown](QMessageBox& box) {
+        shown << ReadShown(box);
         box.button(QMessageBox::Ok)->click();
     });
 }

@@ -8,9 +8,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 
 #include "map_fixture.h"
@@ -172,6 +175,117 @@ TEST(SaveAs, AFailureIsShownAndLeavesTheOldFile) {
                             std::filesystem::directory_iterator()),
               1);  // no temporary file left beside it
     EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(',').toStdString();
+}
+
+// Runs an act once, at the first step of the progress bar: in the middle of the export, inside its
+// callback, where anything the window does would run.
+void AtFirstProgress(TForm1& form, std::function<void()> act) {
+    auto* bar = &Named<QProgressBar>(form, "ProgressBar1");
+    auto once = std::make_shared<QMetaObject::Connection>();
+    *once = QObject::connect(bar, &QProgressBar::valueChanged, &form, [once, act] {
+        QObject::disconnect(*once);
+        act();
+    });
+}
+
+// The export succeeds, or fails on the last tile, far below the window.
+struct Ending {
+    const char* name;
+    bool fails;
+};
+constexpr Ending kEndings[] = {{"written", false}, {"failing", true}};
+
+TEST(SaveAs, HoldsWalksAndInputUntilTheExportIsDone) {
+    for (const Ending& ending : kEndings) {
+        const tv::test::TempDir dir, out;
+        const tv::TileList files = WriteMap(dir);
+        TForm1 form;
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        ModalDriver driver;
+        Open(form, driver, dir.Dir() + "t1002.bmp");
+        if (ending.fails) std::filesystem::remove(files.back());
+        const Bitmap before = Shown(form);
+
+        // Mid-export the window grows, Down is pressed and Save As asked for again.
+        Bitmap during;
+        AtFirstProgress(form, [&] {
+            form.resize(form.width() + 100, form.height());
+            QTest::keyClick(&form, Qt::Key_Down);
+            QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier);
+            during = Shown(form);
+        });
+        QList<ErrorShown> errors;
+        TypeSaveName(driver, out.Dir() + "map.bmp");
+        if (ending.fails) ReadErrorBox(driver, errors);
+        Choose(form, "NFSaveAs");
+
+        // Meanwhile the uncovered strip was erased, and nothing walked or scrolled.
+        Bitmap grown = Erased(form);
+        tv::Canvas(grown).Draw(0, 0, before);
+        EXPECT_EQ(Difference(during, grown), "") << ending.name;
+        // Once the export is done, the grid is walked over it, where it was.
+        EXPECT_EQ(Difference(Shown(form), WalkedOver(grown, files, kColumns, 0, 0)), "")
+            << ending.name;
+        EXPECT_EQ(errors.size(), ending.fails ? 1 : 0) << ending.name;
+        EXPECT_TRUE(driver.Done()) << ending.name;
+        EXPECT_TRUE(driver.Unexpected().isEmpty())
+            << ending.name << ": " << driver.Unexpected().join(',').toStdString();
+    }
+}
+
+// Calls act as the window hides.
+class OnHide : public QObject {
+  public:
+    OnHide(QWidget& window, std::function<void()> act) : act_(std::move(act)) {
+        window.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Hide) act_();
+        return false;
+    }
+
+  private:
+    std::function<void()> act_;
+};
+
+TEST(SaveAs, AWindowClosedMeanwhileClosesOnceTheExportIsDone) {
+    for (const Ending& ending : kEndings) {
+        const tv::test::TempDir dir, out;
+        const tv::TileList files = WriteMap(dir);
+        const std::string target = out.Dir() + "map.bmp";
+        TForm1 form;
+        form.show();
+        ModalDriver driver;
+        Open(form, driver, dir.Dir() + "t1002.bmp");
+        if (ending.fails) std::filesystem::remove(files.back());
+
+        // The window system asks the window to close, as its close button does.
+        AtFirstProgress(form, [&] { form.windowHandle()->close(); });
+        bool hiddenEarly = false;
+        QObject::connect(&Named<QProgressBar>(form, "ProgressBar1"), &QProgressBar::valueChanged,
+                         &form, [&] { hiddenEarly |= !form.isVisible(); });
+        QList<ErrorShown> errors;
+        bool finishedWhenClosed = false;
+        const OnHide onHide(form, [&] {
+            finishedWhenClosed =
+                ending.fails ? errors.size() == 1 : std::filesystem::exists(target);
+        });
+        TypeSaveName(driver, target);
+        if (ending.fails) ReadErrorBox(driver, errors);
+        Choose(form, "NFSaveAs");
+
+        EXPECT_FALSE(hiddenEarly) << ending.name;
+        EXPECT_FALSE(form.isVisible()) << ending.name;
+        // It closed after the picture was written, or after its error had been shown.
+        EXPECT_TRUE(finishedWhenClosed) << ending.name;
+        EXPECT_TRUE(driver.Done()) << ending.name;
+        EXPECT_TRUE(driver.Unexpected().isEmpty())
+            << ending.name << ": " << driver.Unexpected().join(',').toStdString();
+    }
 }
 
 }  // namespace

@@ -25,39 +25,6 @@ namespace {
 using tv::Bitmap;
 using namespace test_map;
 
-uint32_t Background(const TForm1& form) {
-    return form.centralWidget()->palette().color(QPalette::Dark).rgb() & 0xFFFFFF;
-}
-
-// The client area erased with the background colour.
-Bitmap Erased(const TForm1& form) {
-    const QSize size = form.centralWidget()->size();
-    return Bitmap(size.width(), size.height(), Background(form));
-}
-
-// shown with the grid walked over it, cell by cell, at the given offsets: a refresh.
-Bitmap WalkedOver(Bitmap shown, const tv::TileList& files, int32_t colCount, int32_t shiftX,
-                  int32_t shiftY) {
-    tv::Canvas canvas(shown);
-    int32_t rowCount = 0;
-    tv::test::LiteralWalk(files, colCount, rowCount,
-                          {true, shiftX, shiftY, shown.Width(), shown.Height()}, canvas);
-    return shown;
-}
-
-// Where two pictures differ first, or "" when they are the same.
-std::string Difference(const Bitmap& shown, const Bitmap& expected) {
-    if (shown.Width() != expected.Width() || shown.Height() != expected.Height())
-        return "size " + std::to_string(shown.Width()) + "x" + std::to_string(shown.Height());
-    for (int y = 0; y < shown.Height(); ++y)
-        for (int x = 0; x < shown.Width(); ++x)
-            if (shown.Pixel(x, y) != expected.Pixel(x, y))
-                return "pixel " + std::to_string(x) + ", " + std::to_string(y) + ": " +
-                       std::to_string(shown.Pixel(x, y)) + " for " +
-                       std::to_string(expected.Pixel(x, y));
-    return "";
-}
-
 TEST(MainWindowView, OpeningShowsTheMapAndTheCommandsMoveIt) {
     const tv::test::TempDir dir;
     const tv::TileList files = WriteMap(dir);

@@ -3,9 +3,11 @@
 #include <QFont>
 #include <QMessageBox>
 #include <QString>
+#include <string>
 
 #include "platform/errors.h"
 #include "platform/widgets/dialog_frame.h"
+#include "platform/widgets/system_path.h"
 
 namespace tv {
 
@@ -27,21 +29,28 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     SubstituteClassicFonts();
 }
 
-void Application::ShowError(std::string_view message) {
+void Application::ShowError(std::string_view message, std::string_view file) {
     const std::string text = ErrorBoxText(message);
     QMessageBox box(QMessageBox::Critical, applicationName(),
                     QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
                     QMessageBox::Ok);
+    // The details button appears only with a text to show behind it.
+    if (!file.empty()) box.setDetailedText(ShownPath(std::string(file)));
     box.setWindowModality(Qt::ApplicationModal);
     GiveCloseOnlyFrame(box);
     box.exec();
+}
+
+void Application::ShowError(const std::exception& error) {
+    const auto* ours = dynamic_cast<const Error*>(&error);
+    ShowError(ErrorMessage(error), ours ? std::string_view(ours->File()) : std::string_view());
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
-        ShowError(error.what());
+        ShowError(error);
         return false;
     }
 }

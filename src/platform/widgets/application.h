@@ -16,8 +16,13 @@ class Application : public QApplication {
     Application(int& argc, char** argv);
 
     // The standard error box: modal, stop icon, one OK button, captioned with the application's
-    // name, the message given the runtime's closing period. Other windows are disabled meanwhile.
-    static void ShowError(std::string_view message);
+    // name, the message given the runtime's closing period. A file, when one is given, is named
+    // in the box's details, for the user to find it. Other windows are disabled meanwhile.
+    static void ShowError(std::string_view message, std::string_view file = {});
+
+    // The standard error box for an error: its message in the program's own words
+    // (tv::ErrorMessage) and, for one of the program's errors, the file it concerns.
+    static void ShowError(const std::exception& error);
 
     // Runs a handler; an error it throws ends it and is shown in the standard error box.
     template <typename Handler>
@@ -25,7 +30,7 @@ class Application : public QApplication {
         try {
             std::forward<Handler>(handler)();
         } catch (const std::exception& error) {
-            ShowError(error.what());
+            ShowError(error);
         }
     }
 
