@@ -46,19 +46,7 @@ for i, path in enumerate(tiles):
 picture.save(out, "BMP")
 PY
 
-# Runs a command RUNS times; prints "median-seconds peak-MiB".
-measure() {
-  local times=() peak=0 line
-  for _ in $(seq "$runs"); do
-    sync
-    /usr/bin/time -f '%e %M' -o "$work/time" "$@" >/dev/null 2>&1
-    line=$(tail -n 1 "$work/time")
-    times+=("${line% *}")
-    [ "${line#* }" -gt "$peak" ] && peak=${line#* }
-  done
-  printf '%s %s\n' "$(printf '%s\n' "${times[@]}" | sort -n | sed -n "$(( (runs + 1) / 2 ))p")" \
-    "$(( (peak + 512) / 1024 ))"
-}
+source bench/measure.sh
 
 floor() {  # reading every tile, then writing and flushing a file of the export's size
   xargs -0 cat <"$1" >/dev/null

@@ -17,20 +17,7 @@ work=${TMPDIR:-/tmp}/tessaview-hostile-bench
 [ -x /usr/bin/time ] || { echo "needs GNU time: apt-get install time" >&2; exit 1; }
 mkdir -p "$work"
 
-# Runs a command RUNS times; prints "median-seconds peak-MiB".
-measure() {
-  local times=() peak=0 line
-  for _ in $(seq "$runs"); do
-    sync
-    /usr/bin/time -f '%e %M' -o "$work/time" "$@" >/dev/null 2>&1 || {
-      echo "failed: $*" >&2; cat "$work/time" >&2; exit 1; }
-    line=$(tail -n 1 "$work/time")
-    times+=("${line% *}")
-    [ "${line#* }" -gt "$peak" ] && peak=${line#* }
-  done
-  printf '%s %s\n' "$(printf '%s\n' "${times[@]}" | sort -n | sed -n "$(( (runs + 1) / 2 ))p")" \
-    "$(( (peak + 512) / 1024 ))"
-}
+source bench/measure.sh
 
 floor() {  # reading the start of every tile once, then writing and flushing a file of SIZE bytes
   find "$1" -name '*.bmp' -exec head -q -c 65536 {} + >/dev/null

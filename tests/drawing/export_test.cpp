@@ -1,6 +1,7 @@
 // The export as the user gets it: the file's bytes and pixels against a cell-by-cell walk in
 // export placement, its progress, and a target that survives every failure unchanged.
 #include "drawing/export.h"
+#include "support/picture_compare.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@ namespace tv {
 namespace {
 
 using Names = std::vector<std::string>;
+using test::SamePixels;
 
 // Exports files the way Save As does; returns the progress values.
 std::vector<int> Export(const TileList& files, int32_t colCount, const std::string& path,
@@ -52,11 +54,6 @@ Bitmap LiteralPicture(const TileList& files, int32_t colCount) {
     int32_t stored = 0;
     test::LiteralWalk(files, colCount, stored, {false}, canvas, [](int) {});
     return picture;
-}
-
-bool SamePixels(const Bitmap& a, const Bitmap& b) {
-    return a.Width() == b.Width() && a.Height() == b.Height() &&
-           std::equal(a.Data(), a.Data() + static_cast<size_t>(a.Width()) * a.Height(), b.Data());
 }
 
 std::string Tile(const test::TempDir& dir, const std::string& name, int width, int height,

@@ -1,4 +1,5 @@
 #include "on_desktop.h"
+#include "support/picture_compare.h"
 
 #include <sys/stat.h>
 
@@ -12,32 +13,13 @@
 
 namespace tv::e2e {
 
+using test::Difference;
+
 namespace {
 
 std::string Log(const std::string& path) {
     std::ifstream in(path);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// Where two pictures differ first, and in how many pixels; "" when they are the same.
-std::string Difference(const Bitmap& shown, const Bitmap& expected) {
-    if (shown.Width() != expected.Width() || shown.Height() != expected.Height())
-        return "size " + std::to_string(shown.Width()) + "x" + std::to_string(shown.Height()) +
-               " for " + std::to_string(expected.Width()) + "x" + std::to_string(expected.Height());
-    std::string first;
-    long count = 0;
-    for (int y = 0; y < shown.Height(); ++y) {
-        for (int x = 0; x < shown.Width(); ++x) {
-            if (shown.Pixel(x, y) == expected.Pixel(x, y)) continue;
-            if (count++ == 0) {
-                char text[96];
-                std::snprintf(text, sizeof text, "pixel %d, %d: %06X for %06X", x, y,
-                              shown.Pixel(x, y), expected.Pixel(x, y));
-                first = text;
-            }
-        }
-    }
-    return count == 0 ? "" : first + " (" + std::to_string(count) + " pixels differ)";
 }
 
 }  // namespace

@@ -19,12 +19,15 @@
 #include "platform/bmp_writer.h"
 #include "platform/canvas.h"
 #include "process.h"
+#include "support/picture_compare.h"
 #include "support/temp_dir.h"
 #include "support/tile_files.h"
 #include "wayland_desktop.h"
 
 namespace tv::e2e {
 namespace {
+
+using test::Difference;
 
 struct Point {
     int x = 0;
@@ -71,25 +74,6 @@ int ColourRun(const Bitmap& screen, Point from, int dx, int dy, uint32_t colour)
          p.x += dx, p.y += dy)
         ++count;
     return count;
-}
-
-// Where two pictures differ first, and in how many pixels; "" when they are the same.
-std::string Difference(const Bitmap& shown, const Bitmap& expected) {
-    if (shown.Width() != expected.Width() || shown.Height() != expected.Height())
-        return "size " + std::to_string(shown.Width()) + "x" + std::to_string(shown.Height()) +
-               " for " + std::to_string(expected.Width()) + "x" + std::to_string(expected.Height());
-    std::string first;
-    long count = 0;
-    for (int y = 0; y < shown.Height(); ++y) {
-        for (int x = 0; x < shown.Width(); ++x) {
-            if (shown.Pixel(x, y) == expected.Pixel(x, y) || count++ > 0) continue;
-            char text[96];
-            std::snprintf(text, sizeof text, "pixel %d, %d: %06X for %06X", x, y, shown.Pixel(x, y),
-                          expected.Pixel(x, y));
-            first = text;
-        }
-    }
-    return count == 0 ? "" : first + " (" + std::to_string(count) + " pixels differ)";
 }
 
 // Variables every run of the program gets: Qt's own texts in English, whatever the machine's

@@ -1,4 +1,5 @@
 #include "platform/bmp_writer.h"
+#include "support/picture_compare.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -27,6 +28,7 @@ using test::PutU16;
 using test::PutU32;
 using test::ReadBytes;
 using test::ReadText;
+using test::SamePixels;
 
 // A picture whose every pixel differs from its neighbours.
 Bitmap Pattern(int width, int height) {
@@ -47,11 +49,6 @@ Bitmap Load(const std::string& path) {
     Bitmap bitmap;
     BmpReader().Load(path, bitmap);
     return bitmap;
-}
-
-bool SamePixels(const Bitmap& a, const Bitmap& b) {
-    return a.Width() == b.Width() && a.Height() == b.Height() &&
-           std::equal(a.Row(0), a.Row(a.Height()), b.Row(0));
 }
 
 TEST(BmpWriter, WritesTheHeadersAndBottomUpRowsFieldByField) {

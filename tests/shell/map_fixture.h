@@ -19,6 +19,7 @@
 #include "platform/widgets/picture_dialog.h"
 #include "shell_lookup.h"
 #include "support/literal_walk.h"
+#include "support/picture_compare.h"
 #include "support/temp_dir.h"
 #include "support/tile_files.h"
 #include "tform1.h"
@@ -26,6 +27,7 @@
 namespace test_map {
 
 using tv::Bitmap;
+using tv::test::Difference;
 
 // A map kColumns cells wide and kRows high: t1002.bmp to t1240.bmp, tiles 2 to 240, each a
 // cell's size in a colour of its own with a white corner, so that any misplaced pixel shows.
@@ -99,19 +101,6 @@ inline Bitmap WalkedOver(Bitmap shown, const tv::TileList& files, int32_t colCou
     tv::test::LiteralWalk(files, colCount, rowCount,
                           {true, shiftX, shiftY, shown.Width(), shown.Height()}, canvas);
     return shown;
-}
-
-// Where two pictures differ first, or "" when they are the same.
-inline std::string Difference(const Bitmap& shown, const Bitmap& expected) {
-    if (shown.Width() != expected.Width() || shown.Height() != expected.Height())
-        return "size " + std::to_string(shown.Width()) + "x" + std::to_string(shown.Height());
-    for (int y = 0; y < shown.Height(); ++y)
-        for (int x = 0; x < shown.Width(); ++x)
-            if (shown.Pixel(x, y) != expected.Pixel(x, y))
-                return "pixel " + std::to_string(x) + ", " + std::to_string(y) + ": " +
-                       std::to_string(shown.Pixel(x, y)) + " for " +
-                       std::to_string(expected.Pixel(x, y));
-    return "";
 }
 
 // The next modal window is the save dialog: types name into it at a normal pace and presses

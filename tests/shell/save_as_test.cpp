@@ -23,6 +23,7 @@
 #include "qt_printers.h"
 #include "shell_lookup.h"
 #include "support/literal_walk.h"
+#include "support/picture_compare.h"
 #include "support/read_file.h"
 #include "support/temp_dir.h"
 #include "tform1.h"
@@ -31,6 +32,7 @@ namespace {
 
 using tv::Bitmap;
 using namespace test_map;
+using tv::test::SamePixels;
 
 // The picture a cell-by-cell walk in export placement paints on a new white bitmap.
 Bitmap LiteralPicture(const tv::TileList& files, int32_t colCount) {
@@ -39,11 +41,6 @@ Bitmap LiteralPicture(const tv::TileList& files, int32_t colCount) {
     int32_t rowCount = 0;
     tv::test::LiteralWalk(files, colCount, rowCount, {false}, canvas, [](int) {});
     return picture;
-}
-
-bool SamePixels(const Bitmap& a, const Bitmap& b) {
-    return a.Width() == b.Width() && a.Height() == b.Height() &&
-           std::equal(a.Data(), a.Data() + static_cast<size_t>(a.Width()) * a.Height(), b.Data());
 }
 
 // Records the progress window coming and going and the bar's values.
