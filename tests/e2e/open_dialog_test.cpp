@@ -29,11 +29,11 @@ TEST_F(OnDesktop, OpensAMapInAFolderNamedInCp1251FromTheDialogsList) {
     desktop_->WaitForActiveWindow(kMainTitle);
     desktop_->Keys({"ctrl+o"});
     const WindowId dialog = desktop_->WaitForActiveWindow("^Открыть$");
-    // The parent folder typed into the name box leads there; Tab goes round the name box, the
-    // filter and the two buttons to the list, whose first row is the map's folder; Enter goes
-    // into it, Down picks its first tile and Enter opens it.
+    // The parent folder typed into the name box leads there; Shift+Tab goes back to the list,
+    // whose first row is the map's folder; Enter goes into it, Down picks its first tile and
+    // Enter opens it.
     desktop_->Type(maps.Dir());
-    desktop_->Keys({"Return", "Tab", "Tab", "Tab", "Tab", "Return", "Down", "Return"});
+    desktop_->Keys({"Return", "shift+Tab", "Return", "Down", "Return"});
     ASSERT_TRUE(Eventually([&] { return !desktop_->Viewable(dialog); }))
         << "the dialog is still open";
 

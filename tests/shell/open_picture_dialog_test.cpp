@@ -331,6 +331,13 @@ TEST(OpenPictureDialog, MovesBetweenFolders) {
          },
          maps + "/Town Map",
          {"t101.bmp"}},
+        {"Shift+Tab from the name box into the list, and Enter on its first row",
+         [](PictureDialog& d) {
+             QTest::keyClick(&NameBox(d), Qt::Key_Backtab, Qt::ShiftModifier);
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+         },
+         maps + "/other",
+         {"t1.bmp"}},
         {"Backspace in the list",
          [](PictureDialog& d) {
              FileList(d).setFocus();

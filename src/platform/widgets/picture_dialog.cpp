@@ -126,10 +126,14 @@ PictureDialog::PictureDialog(QWidget* parent, const QString& title, const QStrin
     grid->setRowStretch(kListRow, 1);
     grid->setColumnStretch(kFields, 1);
 
+    // The list comes just before the name box, as in the usual file dialogs: Shift+Tab from the
+    // name box reaches it, the only way by keyboard to a name that cannot be typed.
+    setTabOrder(upButton_, homeButton_);
+    setTabOrder(homeButton_, list_);
+    setTabOrder(list_, nameEdit_);
     setTabOrder(nameEdit_, filter);
     setTabOrder(filter, accept);
     setTabOrder(accept, cancel);
-    setTabOrder(cancel, list_);
     resize(kDialogSize);
 }
 
@@ -143,13 +147,13 @@ QWidget* PictureDialog::FolderRow() {
     folderEdit_->setFocusPolicy(Qt::ClickFocus);
     upButton_ = ToolButton(this, "upButton", QStyle::SP_FileDialogToParent,
                            QStringLiteral("На уровень вверх"));
-    QToolButton* home =
+    homeButton_ =
         ToolButton(this, "homeButton", QStyle::SP_DirHomeIcon, QStringLiteral("Домашняя папка"));
     connect(upButton_, &QToolButton::clicked, this, &PictureDialog::GoUp);
-    connect(home, &QToolButton::clicked, this, [this] { EnterFolder(HomeFolder()); });
+    connect(homeButton_, &QToolButton::clicked, this, [this] { EnterFolder(HomeFolder()); });
     line->addWidget(folderEdit_, 1);
     line->addWidget(upButton_);
-    line->addWidget(home);
+    line->addWidget(homeButton_);
     return row;
 }
 

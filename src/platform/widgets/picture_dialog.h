@@ -62,6 +62,7 @@ class PictureDialog : public QDialog {
     DirectoryModel* model_;
     QLineEdit* folderEdit_ = nullptr;
     QToolButton* upButton_ = nullptr;
+    QToolButton* homeButton_ = nullptr;
     QTreeView* list_;
     QLabel* message_;
     QLineEdit* nameEdit_;
