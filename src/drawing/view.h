@@ -16,6 +16,8 @@ inline constexpr int32_t kScrollStep = 192;
 struct ViewOffsets {
     int32_t shiftX = 0;  // larger moves the picture right
     int32_t shiftY = 0;  // larger moves the picture down
+
+    bool operator==(const ViewOffsets&) const = default;
 };
 
 // One walk in view placement onto canvas, a surface width x height pixels: every cell black at

@@ -1,9 +1,13 @@
 #include "tform1.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <utility>
@@ -185,7 +189,10 @@ void TForm1::Walk() {
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
-    tv::Application::Guard([&] { FormKeyDown(*event); });
+    tv::Application::Guard([&] {
+        FormKeyDown(*event);
+        PageKeyDown(*event);
+    });
     // The key is not consumed: what the window does with it otherwise still happens.
     QMainWindow::keyPressEvent(event);
 }
@@ -221,8 +228,13 @@ void TForm1::FormPaint() {
 void TForm1::FormKeyDown(QKeyEvent& key) {
     if (state_.Tag != 1) return;
     const tv::Surface& surface = *ui.centralwidget;
-    switch (tv::KeyCommand(ViewKeyOf(key.key()), {state_.ShiftX, state_.ShiftY}, state_.ColCount,
-                           state_.RowCount, surface.width(), surface.height())) {
+    RunViewCommand(tv::KeyCommand(ViewKeyOf(key.key()), {state_.ShiftX, state_.ShiftY},
+                                  state_.ColCount, state_.RowCount, surface.width(),
+                                  surface.height()));
+}
+
+void TForm1::RunViewCommand(tv::ViewCommand command) {
+    switch (command) {
         case tv::ViewCommand::kScrollLeft:
             ui.NLeft->trigger();
             break;
@@ -244,6 +256,123 @@ void TForm1::FormKeyDown(QKeyEvent& key) {
         case tv::ViewCommand::kNone:
             break;
     }
+}
+
+void TForm1::wheelEvent(QWheelEvent* event) {
+    if (state_.Tag != 1 || !OnClientArea(event->position())) {
+        QMainWindow::wheelEvent(event);
+        return;
+    }
+    event->accept();
+    tv::Application::Guard([&] { WheelTurned(*event); });
+}
+
+void TForm1::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || state_.Tag != 1 || !OnClientArea(event->position())) {
+        QMainWindow::mousePressEvent(event);
+        return;
+    }
+    event->accept();
+    dragAt_ = event->position().toPoint();
+    ui.centralwidget->setCursor(Qt::ClosedHandCursor);
+}
+
+void TForm1::mouseMoveEvent(QMouseEvent* event) {
+    if (!dragAt_) {
+        QMainWindow::mouseMoveEvent(event);
+        return;
+    }
+    // The button was let go where this window did not see it.
+    if (!event->buttons().testFlag(Qt::LeftButton)) {
+        EndDrag();
+        return;
+    }
+    const QPoint at = event->position().toPoint();
+    const QPoint moved = at - *dragAt_;
+    dragAt_ = at;
+    tv::Application::Guard([&] { RunCommand([&] { DragBy(moved); }); });
+    FinishCommand();
+}
+
+void TForm1::mouseReleaseEvent(QMouseEvent* event) {
+    if (!dragAt_ || event->button() != Qt::LeftButton) {
+        QMainWindow::mouseReleaseEvent(event);
+        return;
+    }
+    EndDrag();
+}
+
+bool TForm1::event(QEvent* event) {
+    // A modal window that comes up over this one (an error box, a dialog) takes the pointer, and
+    // the button's release with it: the drag ends now.
+    if (event->type() == QEvent::WindowBlocked) EndDrag();
+    return QMainWindow::event(event);
+}
+
+tv::ShiftRange TForm1::KeyReach() const {
+    const tv::Surface& surface = *ui.centralwidget;
+    return tv::KeyReach(state_.ColCount, state_.RowCount, surface.width(), surface.height());
+}
+
+bool TForm1::OnClientArea(QPointF at) const {
+    return ui.centralwidget->geometry().contains(at.toPoint());
+}
+
+void TForm1::WheelTurned(const QWheelEvent& wheel) {
+    const QPoint angle = wheel.angleDelta();
+    const tv::WheelNotches notches =
+        wheel_.Turn(angle.x(), angle.y(), wheel.modifiers().testFlag(Qt::ShiftModifier));
+    ScrollByNotches(notches.up, tv::ViewKey::kUp, tv::ViewKey::kDown);
+    ScrollByNotches(notches.left, tv::ViewKey::kLeft, tv::ViewKey::kRight);
+}
+
+void TForm1::ScrollByNotches(int notches, tv::ViewKey forward, tv::ViewKey back) {
+    const tv::ViewKey key = notches > 0 ? forward : back;
+    for (int notch = 0; notch < std::abs(notches); ++notch) {
+        const tv::Surface& surface = *ui.centralwidget;
+        const tv::ViewCommand command =
+            tv::KeyCommand(key, {state_.ShiftX, state_.ShiftY}, state_.ColCount, state_.RowCount,
+                           surface.width(), surface.height());
+        // Refused once, the key stays refused: the rest of the notches have nothing to do.
+        if (command == tv::ViewCommand::kNone) break;
+        RunViewCommand(command);
+    }
+}
+
+void TForm1::PageKeyDown(const QKeyEvent& key) {
+    if (state_.Tag != 1) return;
+    const bool shift = key.modifiers().testFlag(Qt::ShiftModifier);
+    tv::PageMove move{};
+    if (key.key() == Qt::Key_PageDown)
+        move = shift ? tv::PageMove::kRight : tv::PageMove::kDown;
+    else if (key.key() == Qt::Key_PageUp)
+        move = shift ? tv::PageMove::kLeft : tv::PageMove::kUp;
+    else
+        return;
+    const tv::ViewOffsets from{state_.ShiftX, state_.ShiftY};
+    const tv::Surface& surface = *ui.centralwidget;
+    const tv::ViewOffsets to = tv::Paged(move, from, KeyReach(), surface.width(), surface.height());
+    if (to == from) return;
+    state_.ShiftX = to.shiftX;
+    state_.ShiftY = to.shiftY;
+    // Erased first, so that the part of the window the grid leaves shows no old strips.
+    ui.NClr->trigger();
+}
+
+void TForm1::DragBy(QPoint moved) {
+    const tv::ViewOffsets from{state_.ShiftX, state_.ShiftY};
+    const tv::ViewOffsets to = tv::MovedWithin(from, moved.x(), moved.y(), KeyReach());
+    // A press without a move, or a move past the range's end, has nothing new to show.
+    if (to == from) return;
+    state_.ShiftX = to.shiftX;
+    state_.ShiftY = to.shiftY;
+    // Clear's erase, then a walk: the strips the grid uncovers do not keep the last step's pixels.
+    ui.centralwidget->Invalidate();
+}
+
+void TForm1::EndDrag() {
+    dragAt_.reset();
+    ui.centralwidget->unsetCursor();
 }
 
 void TForm1::NFOpenClick() {

@@ -3,15 +3,20 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPoint>
+#include <QPointF>
 #include <optional>
 #include <string>
 
 #include "drawing/tile_image.h"
+#include "drawing/view_moves.h"
 #include "map_state.h"
 #include "ui_tform1.h"
 
 class QCloseEvent;
 class QKeyEvent;
+class QMouseEvent;
+class QWheelEvent;
 class TFAbout;
 class TForm2;
 
@@ -40,6 +45,12 @@ class TForm1 : public QMainWindow {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // The wheel, and a drag with the left button, on the client area.
+    void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
 
   private:
     void ConnectCommands();
@@ -54,6 +65,18 @@ class TForm1 : public QMainWindow {
     // One walk in view placement onto the client area, shown at once, also when it fails.
     void Walk();
     void Scroll(int32_t& shift, int32_t delta);
+    // Runs a view command through its menu item, as a key does.
+    void RunViewCommand(tv::ViewCommand command);
+
+    // Moving besides the keys and the menu: the wheel's notches run the arrow keys' commands;
+    // the page keys and a drag stay within the offsets those keys reach, and erase as they draw.
+    tv::ShiftRange KeyReach() const;
+    bool OnClientArea(QPointF at) const;
+    void WheelTurned(const QWheelEvent& wheel);
+    void ScrollByNotches(int notches, tv::ViewKey forward, tv::ViewKey back);
+    void PageKeyDown(const QKeyEvent& key);
+    void DragBy(QPoint moved);
+    void EndDrag();
 
     // Window events.
     void FormCreate();
@@ -93,4 +116,6 @@ class TForm1 : public QMainWindow {
     bool exposedWhileBusy_ = false;  // an area was erased for a walk that busy_ held back
     bool closeAsked_ = false;        // a close came while busy_: it happens when the command ends
     std::string lastFailure_;        // the error a walk last showed, until a walk succeeds
+    tv::Wheel wheel_;
+    std::optional<QPoint> dragAt_;  // in a drag: where the pointer was at its last step
 };

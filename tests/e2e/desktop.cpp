@@ -275,12 +275,49 @@ void Desktop::Type(const std::string& text) const {
 }
 
 void Desktop::Click(int x, int y) const {
-    Tool({"xdotool", "mousemove", "--sync", std::to_string(x), std::to_string(y), "click", "1"});
+    Args args = PointerTo(x, y);
+    args.insert(args.end(), {"click", "1"});
+    Tool(args);
+}
+
+void Desktop::MovePointer(int x, int y) const {
+    Args args = PointerTo(x, y);
+    args.insert(args.end(), {"sleep", "0.05"});
+    Tool(args);
+}
+
+void Desktop::PressButton(int button) const {
+    Tool({"xdotool", "mousedown", std::to_string(button), "sleep", "0.1"});
+}
+
+void Desktop::ReleaseButton(int button) const {
+    Tool({"xdotool", "mouseup", std::to_string(button), "sleep", "0.1"});
+}
+
+void Desktop::ClickButton(int button, const std::string& holding) const {
+    if (holding.empty()) {
+        Tool({"xdotool", "click", std::to_string(button), "sleep", "0.1"});
+        return;
+    }
+    Tool({"xdotool", "keydown", holding, "sleep", "0.1", "click", std::to_string(button), "sleep",
+          "0.1", "keyup", holding, "sleep", "0.1"});
 }
 
 void Desktop::MovePointerAway() const {
-    Tool({"xdotool", "mousemove", "--sync", std::to_string(kWidth - 1),
-          std::to_string(kHeight - 1)});
+    const Args args = PointerTo(kWidth - 1, kHeight - 1);
+    if (args.size() > 1) Tool(args);
+}
+
+Args Desktop::PointerTo(int x, int y) const {
+    // "mousemove --sync" waits until the pointer has moved: 15 seconds, when it is there already.
+    std::istringstream location(Tool({"xdotool", "getmouselocation", "--shell"}));
+    int atX = -1, atY = -1;
+    for (std::string line; std::getline(location, line);) {
+        if (line.rfind("X=", 0) == 0) atX = std::stoi(line.substr(2));
+        if (line.rfind("Y=", 0) == 0) atY = std::stoi(line.substr(2));
+    }
+    if (atX == x && atY == y) return {"xdotool"};
+    return {"xdotool", "mousemove", "--sync", std::to_string(x), std::to_string(y)};
 }
 
 }  // namespace tv::e2e

@@ -73,6 +73,14 @@ class Desktop {
     // Types text at a typist's speed.
     void Type(const std::string& text) const;
     void Click(int x, int y) const;
+    // The pointer and its buttons one at a time, as a hand works them: moved to (x, y) on the
+    // screen, a button held down or let go there (1 the left, 4 and 5 the wheel's notches away
+    // from and towards the user, 6 and 7 its tilt to the left and the right), a button clicked
+    // while a key ("shift") is held, or none.
+    void MovePointer(int x, int y) const;
+    void PressButton(int button) const;
+    void ReleaseButton(int button) const;
+    void ClickButton(int button, const std::string& holding = {}) const;
     // Moves the pointer to the screen's corner, off every window, so that it covers no picture.
     void MovePointerAway() const;
 
@@ -81,6 +89,9 @@ class Desktop {
     std::vector<WindowId> Search(const std::string& what, const std::string& pattern) const;
     // Runs xwd with args and reads its picture.
     Bitmap Dump(const Args& xwd) const;
+    // xdotool's words that bring the pointer to (x, y) on the screen and wait until it is there;
+    // only "xdotool" when it is there already.
+    Args PointerTo(int x, int y) const;
     // Runs an X tool on this display; its output. Throws with its error output when it fails.
     std::string Tool(const Args& args) const;
 
