@@ -85,22 +85,11 @@ TEST(PlacedEntries, AreWhatAWalkOfAnyWidthDraws) {
     }
 }
 
-// Writes the tiles of a map colCount cells wide cut from a real background, numbered from 1 to
-// count but those in holes, as "t1" and four digits (t10001.bmp), and returns the map as the
-// window opens it.
+// Writes the tiles of a map colCount cells wide cut from a real background (t10001.bmp ...), and
+// returns the map as the window opens it.
 NumberedTiles WriteRealMap(const std::string& dir, const char* background, int32_t colCount,
                            int32_t count, const std::set<int32_t>& holes = {}) {
-    const Bitmap& picture = test::Background(background);
-    for (int32_t n = 1; n <= count; ++n) {
-        if (holes.contains(n)) continue;
-        Bitmap tile(64, 32);
-        const int left = (n - 1) % colCount * 64, top = (n - 1) / colCount * 32;
-        for (int y = 0; y < 32; ++y)
-            for (int x = 0; x < 64; ++x) tile.Row(y)[x] = picture.Pixel(left + x, top + y);
-        char name[32];
-        std::snprintf(name, sizeof name, "t1%04d.bmp", n);
-        test::WriteTile(dir + name, tile);
-    }
+    test::WriteRealMap(dir, background, colCount, count, holes);
     TileScan scan = ScanTiles(DialogText(dir + "t10001.bmp"));
     OrderTiles(scan.files, [](int) {});
     return NumberedTiles(std::move(scan.files));

@@ -3,11 +3,15 @@
 // (tests/CMakeLists.txt).
 #pragma once
 
+#include <cstdint>
+#include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 
 #include "platform/bitmap.h"
 #include "platform/bmp_reader.h"
+#include "support/tile_files.h"
 
 namespace tv::test {
 
@@ -21,6 +25,24 @@ inline const Bitmap& Background(const std::string& name) {
     Bitmap& picture = read[name];
     if (picture.Empty()) BmpReader().Load(TESSAVIEW_BACKGROUNDS "/" + name + ".bmp", picture);
     return picture;
+}
+
+// Writes into directory the tiles of a map colCount cells wide cut from a background, numbered from
+// 1 to count but those in holes, named "t1" and four digits (t10001.bmp): tile n shows the
+// background's 64 x 32 pixels at ((n - 1) % colCount * 64, (n - 1) / colCount * 32).
+inline void WriteRealMap(const std::string& directory, const std::string& background,
+                         int32_t colCount, int32_t count, const std::set<int32_t>& holes = {}) {
+    const Bitmap& picture = Background(background);
+    Bitmap tile(64, 32);
+    for (int32_t n = 1; n <= count; ++n) {
+        if (holes.contains(n)) continue;
+        const int left = (n - 1) % colCount * 64, top = (n - 1) / colCount * 32;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 64; ++x) tile.Row(y)[x] = picture.Pixel(left + x, top + y);
+        char name[32];
+        std::snprintf(name, sizeof name, "t1%04d.bmp", n);
+        WriteTile(directory + name, tile);
+    }
 }
 
 }  // namespace tv::test
