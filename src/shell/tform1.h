@@ -71,6 +71,7 @@ class TForm1 : public QMainWindow {
     void NLeftClick();
     void NRightClick();
     void NCentrClick();
+    void NWidthClick();
     void NAProgClick();
     void NHelpClick();
 
@@ -93,4 +94,7 @@ class TForm1 : public QMainWindow {
     bool exposedWhileBusy_ = false;  // an area was erased for a walk that busy_ held back
     bool closeAsked_ = false;        // a close came while busy_: it happens when the command ends
     std::string lastFailure_;        // the error a walk last showed, until a walk succeeds
+    int32_t inferredColCount_ = 0;   // the width the loaded list's numbers give
+    std::optional<int32_t> userColCount_;       // the width the user chose for the loaded list
+    std::optional<int32_t> suggestedColCount_;  // the width its pictures suggest, once known
 };

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include "platform/bitmap.h"
@@ -33,6 +34,9 @@ inline const Bitmap& Background(const std::string& name) {
 inline void WriteRealMap(const std::string& directory, const std::string& background,
                          int32_t colCount, int32_t count, const std::set<int32_t>& holes = {}) {
     const Bitmap& picture = Background(background);
+    if (colCount * 64 > picture.Width() ||
+        (count + colCount - 1) / colCount * 32 > picture.Height())
+        throw std::invalid_argument("WriteRealMap: the map is larger than the picture");
     Bitmap tile(64, 32);
     for (int32_t n = 1; n <= count; ++n) {
         if (holes.contains(n)) continue;
