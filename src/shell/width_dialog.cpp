@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "platform/widgets/dialog_frame.h"
+#include "platform/widgets/window_placement.h"
 #include "width_suggester.h"
 
 namespace {
@@ -76,6 +77,12 @@ void WidthDialog::done(int result) {
     // The suggestion is of no use once the dialog is closed: its worker stops at once.
     suggester_->Cancel();
     QDialog::done(result);
+}
+
+void WidthDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Where the program's other dialogs stand.
+    tv::CentreOnScreen(*this);
 }
 
 void WidthDialog::ShowSuggestion(int colCount) {

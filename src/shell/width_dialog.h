@@ -10,6 +10,7 @@
 #include "catalogue/numbered_tiles.h"
 
 class QLabel;
+class QShowEvent;
 class QPushButton;
 class QSpinBox;
 class WidthSuggester;
@@ -30,6 +31,9 @@ class WidthDialog : public QDialog {
     std::optional<int32_t> Suggestion() const { return suggested_; }
 
     void done(int result) override;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
 
   private:
     void ShowSuggestion(int colCount);
