@@ -13,18 +13,29 @@ namespace {
 
 using Complex = std::complex<double>;
 
-// Scored by correlation while the cells span at most this many: a span of a few cells per tile
-// costs about what reading the tiles costs, whereas numbers spread far apart (a hostile map
-// numbered up to 2^31) would make transforms of billions of values. Beyond it the pairs are
-// counted one by one.
+// The measure correlates the tiles whose cells lie within this many cells of one another: a span
+// of a few cells per tile costs about what reading the tiles costs, whereas numbers spread far
+// apart (a hostile map numbered up to 2^31) would make transforms of billions of values.
 int64_t CorrelatedSpan(size_t tiles) {
     return 4 * static_cast<int64_t>(tiles) + (int64_t{1} << 14);
 }
 
-// Pairs counted one by one: as many of the narrowest widths as keep tiles x widths within this.
-// Numbers so spread out leave few neighbours at any width, and a map of them has no rows to find:
-// the narrowest widths are then the ones worth a look.
-constexpr int64_t kPairBudget = int64_t{1} << 22;
+// The most tiles whose cells lie within CorrelatedSpan(all tiles) of one another: on a map numbered
+// as maps are, all of them; on one with a few tiles numbered far out, all but those, which cannot
+// tell widths apart anyway (they have no neighbours at widths up to the count of tiles); on one
+// scattered over the whole range, a handful, and no width to judge by. O(tiles).
+std::span<const PlacedTile> DensestRun(std::span<const PlacedTile> tiles) {
+    const int64_t bound = CorrelatedSpan(tiles.size());
+    size_t bestBegin = 0, bestEnd = 0;
+    for (size_t begin = 0, end = 0; end < tiles.size(); ++end) {
+        while (int64_t{tiles[end].cell} - tiles[begin].cell >= bound) ++begin;
+        if (end + 1 - begin > bestEnd - bestBegin) {
+            bestBegin = begin;
+            bestEnd = end + 1;
+        }
+    }
+    return tiles.subspan(bestBegin, bestEnd - bestBegin);
+}
 
 // A width is judged only on enough pairs one row apart: at least kFewestPairs, and at least a
 // third of what the width with the most makes. The right width pairs every tile with the one
@@ -178,26 +189,6 @@ double Relative(int64_t cost, int64_t pairs, double unrelated) {
 
 }  // namespace
 
-EdgeCosts DirectEdgeCosts(std::span<const PlacedTile> tiles, int32_t maxWidth) {
-    EdgeCosts costs = Sized(maxWidth);
-    for (size_t i = 0; i < tiles.size(); ++i) {
-        for (size_t j = i + 1; j < tiles.size(); ++j) {
-            const int64_t width = int64_t{tiles[j].cell} - tiles[i].cell;
-            if (width > maxWidth) break;
-            costs.vertical[width] += Cost(tiles[i].edges.bottom, tiles[j].edges.top);
-            ++costs.verticalPairs[width];
-        }
-        if (i + 1 == tiles.size() || tiles[i + 1].cell != tiles[i].cell + 1) continue;
-        const int cost = Cost(tiles[i].edges.right, tiles[i + 1].edges.left);
-        for (int32_t width = 1; width <= maxWidth; ++width) {
-            if (tiles[i].cell % width == 0) continue;
-            costs.horizontal[width] += cost;
-            ++costs.horizontalPairs[width];
-        }
-    }
-    return costs;
-}
-
 std::optional<EdgeCosts> CorrelatedEdgeCosts(std::span<const PlacedTile> tiles, int32_t maxWidth,
                                              const std::function<bool()>& cancelled) {
     EdgeCosts costs = Sized(maxWidth);
@@ -250,15 +241,10 @@ int32_t BestWidth(std::span<const PlacedTile> tiles, const EdgeCosts& costs, int
 std::optional<int32_t> MeasureColCount(std::span<const PlacedTile> tiles, int32_t maxWidth,
                                        int32_t preferred, const std::function<bool()>& cancelled) {
     if (maxWidth < 1) return 0;
-    const int64_t span = tiles.empty() ? 0 : int64_t{tiles.back().cell} - tiles.front().cell + 1;
-    if (span <= CorrelatedSpan(tiles.size())) {
-        const std::optional<EdgeCosts> costs = CorrelatedEdgeCosts(tiles, maxWidth, cancelled);
-        if (!costs) return {};
-        return BestWidth(tiles, *costs, preferred);
-    }
-    const int64_t widths =
-        std::clamp<int64_t>(kPairBudget / static_cast<int64_t>(tiles.size()), 1, maxWidth);
-    return BestWidth(tiles, DirectEdgeCosts(tiles, static_cast<int32_t>(widths)), preferred);
+    const std::span<const PlacedTile> run = DensestRun(tiles);
+    const std::optional<EdgeCosts> costs = CorrelatedEdgeCosts(run, maxWidth, cancelled);
+    if (!costs) return {};
+    return BestWidth(run, *costs, preferred);
 }
 
 }  // namespace tv

@@ -31,13 +31,11 @@ struct EdgeCosts {
     int32_t Widths() const { return static_cast<int32_t>(vertical.size()) - 1; }
 };
 
-// The costs of the widths 1 to maxWidth, pair by pair: O(tiles x maxWidth) at worst. tiles are
-// in ascending order of their cells, each cell once.
-EdgeCosts DirectEdgeCosts(std::span<const PlacedTile> tiles, int32_t maxWidth);
-
-// The same costs, exactly, in O(r log r) for tiles whose cells span r cells: the vertical sums of
-// every width at once as correlations over the cells (by Fourier transforms), the horizontal ones
-// by taking from all pairs those that each width wraps. Returns nothing once cancelled() says so.
+// The costs of the widths 1 to maxWidth for tiles in ascending order of their cells, each cell
+// once, in O(r log r) for tiles whose cells span r cells rather than pair by pair in
+// O(tiles x maxWidth): the vertical sums of every width at once as correlations over the cells (by
+// Fourier transforms), the horizontal ones by taking from all pairs those that each width wraps.
+// Returns nothing once cancelled() says so.
 std::optional<EdgeCosts> CorrelatedEdgeCosts(std::span<const PlacedTile> tiles, int32_t maxWidth,
                                              const std::function<bool()>& cancelled);
 
@@ -47,9 +45,9 @@ std::optional<EdgeCosts> CorrelatedEdgeCosts(std::span<const PlacedTile> tiles, 
 // of the best. 0 when no width is scored.
 int32_t BestWidth(std::span<const PlacedTile> tiles, const EdgeCosts& costs, int32_t preferred);
 
-// The best width from 1 to maxWidth for tiles (in ascending order of their cells), scored by
-// correlation where their cells span few enough cells, else pair by pair over as many of the
-// narrowest widths as a budget of pairs allows. Nothing once cancelled() says so.
+// The best width from 1 to maxWidth for tiles (in ascending order of their cells, each cell once),
+// measured on the most of them whose cells lie close enough together for a correlation of about
+// their count's size: on a map numbered as maps are, all of them. Nothing once cancelled() says so.
 std::optional<int32_t> MeasureColCount(std::span<const PlacedTile> tiles, int32_t maxWidth,
                                        int32_t preferred, const std::function<bool()>& cancelled);
 

@@ -60,6 +60,33 @@ std::vector<PlacedTile> RandomTiles(const std::vector<int32_t>& cells, unsigned 
     return tiles;
 }
 
+// The costs counted pair by pair, as the grid makes the pairs: the reference for the correlation.
+EdgeCosts PairByPairCosts(const std::vector<PlacedTile>& tiles, int32_t maxWidth) {
+    const auto size = static_cast<size_t>(maxWidth) + 1;
+    EdgeCosts costs{std::vector<int64_t>(size), std::vector<int64_t>(size),
+                    std::vector<int64_t>(size), std::vector<int64_t>(size)};
+    const auto cost = [](const EdgeValues& a, const EdgeValues& b) {
+        int64_t sum = 0;
+        for (int i = 0; i < kEdgeValues; ++i) sum += (a[i] - b[i]) * (a[i] - b[i]);
+        return sum;
+    };
+    for (int32_t width = 1; width <= maxWidth; ++width) {
+        for (const PlacedTile& upper : tiles) {
+            for (const PlacedTile& other : tiles) {
+                if (int64_t{other.cell} == int64_t{upper.cell} + width) {
+                    costs.vertical[width] += cost(upper.edges.bottom, other.edges.top);
+                    ++costs.verticalPairs[width];
+                }
+                if (int64_t{other.cell} == int64_t{upper.cell} + 1 && upper.cell % width != 0) {
+                    costs.horizontal[width] += cost(upper.edges.right, other.edges.left);
+                    ++costs.horizontalPairs[width];
+                }
+            }
+        }
+    }
+    return costs;
+}
+
 TEST(FourierTransform, GivesTheSumsItStandsForAndUndoesThem) {
     std::mt19937 random(5);
     std::uniform_real_distribution<double> value(-300, 300);
@@ -183,7 +210,7 @@ TEST(EdgeCosts, CorrelationSumsWhatCountingPairByPairSums) {
     };
     for (const Case& c : cases) {
         const std::vector<PlacedTile> tiles = RandomTiles(c.cells, c.cells.size());
-        const EdgeCosts direct = DirectEdgeCosts(tiles, c.maxWidth);
+        const EdgeCosts direct = PairByPairCosts(tiles, c.maxWidth);
         const std::optional<EdgeCosts> correlated = CorrelatedEdgeCosts(tiles, c.maxWidth, kNever);
         ASSERT_TRUE(correlated) << c.name;
         ASSERT_EQ(correlated->Widths(), c.maxWidth) << c.name;
@@ -197,7 +224,7 @@ TEST(EdgeCosts, CorrelationSumsWhatCountingPairByPairSums) {
 TEST(EdgeCosts, CountPairsAsTheGridMakesThem) {
     // Cells 1 to 6: at width W, 6 - W pairs one above the other; side by side, the 5 pairs of
     // neighbours but those whose first cell ends a row, a multiple of W.
-    const EdgeCosts costs = DirectEdgeCosts(RandomTiles({1, 2, 3, 4, 5, 6}, 1), 6);
+    const EdgeCosts costs = PairByPairCosts(RandomTiles({1, 2, 3, 4, 5, 6}, 1), 6);
     EXPECT_EQ(costs.verticalPairs, (std::vector<int64_t>{0, 5, 4, 3, 2, 1, 0}));
     EXPECT_EQ(costs.horizontalPairs, (std::vector<int64_t>{0, 0, 3, 4, 4, 4, 5}));
 }
@@ -244,7 +271,7 @@ TEST(MeasureColCount, AWidthWithAFewPairsCannotWinByThem) {
     tiles.push_back(lower);
     const auto maxWidth = static_cast<int32_t>(tiles.size());
     ASSERT_GE(maxWidth, 361);
-    const EdgeCosts costs = DirectEdgeCosts(tiles, maxWidth);
+    const EdgeCosts costs = PairByPairCosts(tiles, maxWidth);
     ASSERT_EQ(costs.verticalPairs[361], 1);
     ASSERT_EQ(costs.vertical[361], 0);
     EXPECT_EQ(MeasureColCount(tiles, maxWidth, 0, kNever), 12);
@@ -274,13 +301,17 @@ TEST(MeasureColCount, WithNothingOneRowApartTakesThePreferredWidthElseOneRow) {
 }
 
 // Numbers spread up to 2^31: the work is bounded by the tiles, not by the numbers' range. A map
-// with one tile numbered far out is still measured, pair by pair over the narrowest widths.
+// with tiles numbered far out on either side is still measured, on the tiles that lie together.
 TEST(MeasureColCount, NumbersSpreadFarApartCostNoMoreThanTheirTiles) {
     const Bitmap& picture = test::Background("adwaita-d");
-    std::vector<PlacedTile> tiles = CutMap(picture, 16, 30);
-    tiles.push_back({std::numeric_limits<int32_t>::max(), CellEdges(picture, 0, 0)});
+    std::vector<PlacedTile> tiles = {{2, CellEdges(picture, 0, 0)}};
+    for (const PlacedTile& tile :
+         CutMap(picture, 0, 0, 40, 1, 40 * 40, [](int32_t cell) { return cell % 7 != 3; }))
+        tiles.push_back({tile.cell + 40 * 1000000, tile.edges});
+    for (const int32_t cell : {1 << 30, std::numeric_limits<int32_t>::max()})
+        tiles.push_back({cell, CellEdges(picture, 64, 0)});
     const auto maxWidth = static_cast<int32_t>(tiles.size());
-    EXPECT_EQ(MeasureColCount(tiles, maxWidth, 0, kNever), 16);
+    EXPECT_EQ(MeasureColCount(tiles, maxWidth, 0, kNever), 40);
 
     // Thousands of tiles scattered over the whole range: any width in range will do.
     std::mt19937 random(3);
