@@ -12,11 +12,12 @@ namespace {
 EdgeValues Samples(const Bitmap& picture, int x, int y, int dx, int dy, int count) {
     const int run = count / kEdgeSamples;
     EdgeValues values{};
-    for (int sample = 0; sample < kEdgeSamples; ++sample) {
+    for (size_t sample = 0; sample < kEdgeSamples; ++sample) {
         unsigned red = 0, green = 0, blue = 0;
         for (int i = 0; i < run; ++i) {
-            const uint32_t pixel =
-                x < picture.Width() && y < picture.Height() ? picture.Pixel(x, y) : 0;
+            const uint32_t pixel = x >= 0 && y >= 0 && x < picture.Width() && y < picture.Height()
+                                       ? picture.Pixel(x, y)
+                                       : 0;
             red += (pixel >> 16) & 0xFF;
             green += (pixel >> 8) & 0xFF;
             blue += pixel & 0xFF;
