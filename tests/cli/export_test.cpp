@@ -514,5 +514,35 @@ TEST(TessaviewExport, TakesTheWidthGivenOrTheOneThePicturesSuggest) {
     EXPECT_EQ(written.Height(), 4160);
 }
 
+// A map whose numbers give no width: "Division by zero." as ever, unless a width is given or
+// suggested. With no tiles one row apart, the pictures make it one row, as wide as its last tile
+// reaches.
+TEST(TessaviewExport, AWidthGivenOrSuggestedStandsInForOneTheNumbersCannotGive) {
+    test::TempDir dir;
+    for (const int number : {1, 2, 3}) test::WriteTile(dir.Dir(), number, 1);
+    const std::string tile = dir.Dir() + "t11.bmp";
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        std::string out, err;
+    } cases[] = {
+        {{"--info", tile}, 1, "", tile + ": Division by zero.\n"},
+        {{"--info", "--columns", "2", tile},
+         0,
+         "tiles: 3\ncolumns: 2\nrows: 1\nsize: 128x352\n",
+         ""},
+        {{"--info", "--columns", "auto", tile},
+         0,
+         "tiles: 3\ncolumns: 3\nrows: 1\nsize: 192x352\n",
+         ""},
+    };
+    for (const auto& c : cases) {
+        const Result run = Export(c.args);
+        EXPECT_EQ(run.status, c.status) << c.args[1];
+        EXPECT_EQ(run.out, c.out) << c.args[1];
+        EXPECT_EQ(run.err, c.err) << c.args[1];
+    }
+}
+
 }  // namespace
 }  // namespace tv
