@@ -2,6 +2,7 @@
 // tells what Tessaview reads in a tile directory.
 #include <unistd.h>
 
+#include <charconv>
 #include <csignal>
 #include <cstdint>
 #include <iostream>
@@ -13,6 +14,7 @@
 #include "cli/open_map.h"
 #include "cli/report.h"
 #include "drawing/export.h"
+#include "drawing/width_suggestion.h"
 #include "platform/errors.h"
 #include "platform/replacing_file.h"
 #include "platform/terminal_text.h"
@@ -22,8 +24,8 @@ namespace {
 using tv::cli::ErrorLine;
 
 constexpr std::string_view kUsage =
-    "Usage: tessaview-export [--quiet] TILE OUT.bmp [TILE OUT.bmp ...]\n"
-    "       tessaview-export --info [--list] TILE\n"
+    "Usage: tessaview-export [--quiet] [--columns N|auto] TILE OUT.bmp [TILE OUT.bmp ...]\n"
+    "       tessaview-export --info [--list] [--columns N|auto] TILE\n"
     "\n"
     "Reads the directory of TILE (one tile file as it would be picked in Tessaview's open\n"
     "dialog; it need not exist), or TILE itself when it is a directory, as Tessaview does:\n"
@@ -41,15 +43,28 @@ constexpr std::string_view kUsage =
     "  --info     print the number of tiles, the grid's columns and rows, and the size of\n"
     "             the picture that an export writes\n"
     "  --list     with --info, then print the ordered tile list, one path per line\n"
+    "  --columns N\n"
+    "             take the grid to be N cells wide (N from 1 on) instead of the width\n"
+    "             worked out from the tile numbers, for --info and for every map exported\n"
+    "  --columns auto\n"
+    "             take the width at which the tiles' pictures continue best into one\n"
+    "             another across their edges, found by reading each map's tiles once\n"
     "  --help     show this text\n"
     "  --version  show the version\n"
     "  --         end of options: the names after it may start with a dash\n";
+
+// The width --columns asks for: none (the inferred one), a number, or the pictures' suggestion.
+struct Columns {
+    enum class Kind { kInferred, kGiven, kSuggested } kind = Kind::kInferred;
+    int32_t given = 0;
+};
 
 struct Options {
     bool version = false;
     bool quiet = false;
     bool info = false;
     bool list = false;
+    Columns columns;
     std::vector<std::string> names;  // TILE, or TILE OUT pairs
 };
 
@@ -67,10 +82,22 @@ bool AsksForHelp(const std::vector<std::string_view>& args) {
     return false;
 }
 
+// The value of --columns: "auto", or a number of cells from 1 on in decimal digits.
+Columns ParseColumns(std::string_view value) {
+    if (value == "auto") return {Columns::Kind::kSuggested};
+    int32_t width = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), width);
+    if (error != std::errc() || end != value.data() + value.size() || width < 1)
+        throw UsageError("--columns takes a number of cells from 1 on, or auto, not \"" +
+                         std::string(value) + "\"");
+    return {Columns::Kind::kGiven, width};
+}
+
 Options ParseOptions(const std::vector<std::string_view>& args) {
     Options options;
     bool optionsEnded = false;
-    for (const std::string_view arg : args) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
         if (optionsEnded || arg == "-" || !arg.starts_with('-')) {
             options.names.emplace_back(arg);
         } else if (arg == "--") {
@@ -83,6 +110,9 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
             options.info = true;
         } else if (arg == "--list") {
             options.list = true;
+        } else if (arg == "--columns") {
+            if (i + 1 == args.size()) throw UsageError("--columns takes a number of cells or auto");
+            options.columns = ParseColumns(args[++i]);
         } else {
             throw UsageError("Unknown option \"" + std::string(arg) + "\"");
         }
@@ -105,6 +135,17 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
     return options;
 }
 
+// TILE's map, as wide as --columns asks.
+tv::cli::Map OpenMap(const std::string& tile, const Columns& columns) {
+    tv::cli::Map map = tv::cli::OpenMap(tile);
+    if (columns.kind == Columns::Kind::kGiven) {
+        map.colCount = columns.given;
+    } else if (columns.kind == Columns::Kind::kSuggested) {
+        map.colCount = *tv::SuggestColCount(map.tiles, map.colCount, [] { return false; });
+    }
+    return map;
+}
+
 void PrintInfo(const tv::cli::Map& map, bool list) {
     const int32_t rowCount = tv::HeightRule(map.tiles.Files(), map.colCount);
     std::cout << "tiles: " << map.tiles.Size() << '\n'
@@ -121,7 +162,7 @@ void PrintInfo(const tv::cli::Map& map, bool list) {
 int RunInfo(const Options& options) {
     const std::string& tile = options.names.front();
     try {
-        PrintInfo(tv::cli::OpenMap(tile), options.list);
+        PrintInfo(OpenMap(tile, options.columns), options.list);
     } catch (const std::exception& error) {
         std::cerr << ErrorLine(tile, error) << '\n';
         return 1;
@@ -130,9 +171,9 @@ int RunInfo(const Options& options) {
 }
 
 // Writes TILE's map to OUT, whose absolute path is outPath.
-void ExportMap(const std::string& tile, const std::string& out, const std::string& outPath,
-               bool showProgress) {
-    const tv::cli::Map map = tv::cli::OpenMap(tile);
+void ExportMap(const std::string& tile, const Columns& columns, const std::string& out,
+               const std::string& outPath, bool showProgress) {
+    const tv::cli::Map map = OpenMap(tile, columns);
     int32_t rowCount = 0;
     tv::PanoramaExport exporter(map.tiles, map.colCount, rowCount, outPath);
     tv::cli::ProgressLine line(showProgress, out);
@@ -147,7 +188,7 @@ int RunExport(const Options& options) {
         std::string outPath;
         try {
             outPath = tv::cli::Absolute(out);
-            ExportMap(options.names[pair], out, outPath, showProgress);
+            ExportMap(options.names[pair], options.columns, out, outPath, showProgress);
         } catch (const std::exception& error) {
             std::cerr << ErrorLine(out, error, outPath) << '\n';
             status = 1;

@@ -31,6 +31,7 @@
 #include "program_info.h"
 #include "tfabout.h"
 #include "tform2.h"
+#include "width_dialog.h"
 
 namespace {
 
@@ -115,6 +116,7 @@ void TForm1::ConnectCommands() {
         {ui.NDown, &TForm1::NDownClick},   {ui.NLeft, &TForm1::NLeftClick},
         {ui.NRight, &TForm1::NRightClick}, {ui.NCentr, &TForm1::NCentrClick},
         {ui.NAProg, &TForm1::NAProgClick}, {ui.NHelp, &TForm1::NHelpClick},
+        {ui.NWidth, &TForm1::NWidthClick},
     };
     for (const auto& [item, command] : commands) {
         connect(item, &QAction::triggered, this, [this, command = command] {
@@ -430,6 +432,21 @@ void TForm1::NCentrClick() {
     ui.DRep->trigger();
 }
 
+void TForm1::NWidthClick() {
+    // Before any list is loaded there is no map to size.
+    if (state_.FileCount() == 0) return;
+    WidthDialog dialog(state_.Files, inferredColCount_, state_.ColCount, suggestedColCount_, this);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    suggestedColCount_ = dialog.Suggestion();
+    if (!accepted) return;
+    userColCount_ = dialog.ColCount();
+    state_.ColCount = *userColCount_;
+    // The map takes its new shape as a newly opened one does.
+    ui.NCentr->trigger();
+    ui.DRep->trigger();
+    ui.NClr->trigger();
+}
+
 void TForm1::NAProgClick() {
     FAbout->exec();
 }
@@ -471,7 +488,8 @@ void TForm1::ArrangeTiles() {
     // The list just scanned, or after a cancel the loaded one again, is put in order and measured
     // aside: the map shown changes only once that has succeeded, so that a name without a number
     // leaves the loaded map exactly as it was rather than mixing the new list with the old width.
-    tv::TileList files = scanned_ ? std::move(*scanned_) : state_.Files.Files();
+    const bool sameList = !scanned_;
+    tv::TileList files = sameList ? state_.Files.Files() : std::move(*scanned_);
     scanned_.reset();
     int32_t colCount = 0;
     ConcerningMap(files, [&] {
@@ -482,7 +500,13 @@ void TForm1::ArrangeTiles() {
         colCount = tv::InferColCount(files);
     });
     state_.Files = tv::NumberedTiles(std::move(files));
-    state_.ColCount = colCount;
+    inferredColCount_ = colCount;
+    // The width the user chose holds until another list is opened.
+    if (!sameList) {
+        userColCount_.reset();
+        suggestedColCount_.reset();
+    }
+    state_.ColCount = userColCount_.value_or(colCount);
     state_.Tag = 1;
     ui.NCentr->trigger();
     ui.DRep->trigger();

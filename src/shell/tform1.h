@@ -94,6 +94,7 @@ class TForm1 : public QMainWindow {
     void NLeftClick();
     void NRightClick();
     void NCentrClick();
+    void NWidthClick();
     void NAProgClick();
     void NHelpClick();
 
@@ -118,4 +119,7 @@ class TForm1 : public QMainWindow {
     std::string lastFailure_;        // the error a walk last showed, until a walk succeeds
     tv::Wheel wheel_;
     std::optional<QPoint> dragAt_;  // in a drag: where the pointer was at its last step
+    int32_t inferredColCount_ = 0;   // the width the loaded list's numbers give
+    std::optional<int32_t> userColCount_;       // the width the user chose for the loaded list
+    std::optional<int32_t> suggestedColCount_;  // the width its pictures suggest, once known
 };

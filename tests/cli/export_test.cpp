@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/bitmap.h"
+#include "platform/bmp_reader.h"
+#include "support/backgrounds.h"
+#include "support/picture_compare.h"
 #include "support/read_file.h"
 #include "support/temp_dir.h"
 #include "support/tile_files.h"
@@ -136,9 +140,11 @@ TEST(TessaviewExport, AnswersHelpAndVersionAndRefusesBadArguments) {
              {"--help"}, {"a.bmp", "--help"}, {"--info", "a.bmp", "--help", "--bogus"}}) {
         const Result help = Export(args);
         EXPECT_EQ(help.status, 0) << args.size();
-        EXPECT_NE(help.out.find("Usage: tessaview-export [--quiet] TILE OUT.bmp"),
+        EXPECT_NE(
+            help.out.find("Usage: tessaview-export [--quiet] [--columns N|auto] TILE OUT.bmp"),
+            std::string::npos);
+        EXPECT_NE(help.out.find("tessaview-export --info [--list] [--columns N|auto] TILE"),
                   std::string::npos);
-        EXPECT_NE(help.out.find("tessaview-export --info [--list] TILE"), std::string::npos);
     }
     const struct {
         std::vector<std::string> args;
@@ -155,6 +161,24 @@ TEST(TessaviewExport, AnswersHelpAndVersionAndRefusesBadArguments) {
         {{"", picture}, "No tile file name given."},
         {{"--info", ""}, "No tile file name given."},
         {{tile, picture, tile, ""}, "No picture file name given for \"" + tile + "\""},
+        // A width is a number of cells from 1 on, or auto.
+        {{"--columns", "0", tile, picture},
+         "--columns takes a number of cells from 1 on, or auto, not \"0\""},
+        {{"--info", "--columns", "-3", tile},
+         "--columns takes a number of cells from 1 on, or auto, not \"-3\""},
+        {{"--columns", "ten", tile, picture},
+         "--columns takes a number of cells from 1 on, or auto, not \"ten\""},
+        {{"--columns", "12x", tile, picture},
+         "--columns takes a number of cells from 1 on, or auto, not \"12x\""},
+        {{"--columns", " 12", tile, picture},
+         "--columns takes a number of cells from 1 on, or auto, not \" 12\""},
+        {{"--columns", "", tile, picture},
+         "--columns takes a number of cells from 1 on, or auto, not \"\""},
+        {{"--columns", "AUTO", tile, picture},
+         "--columns takes a number of cells from 1 on, or auto, not \"AUTO\""},
+        {{"--columns", "4294967297", tile, picture},
+         "--columns takes a number of cells from 1 on, or auto, not \"4294967297\""},
+        {{tile, picture, "--columns"}, "--columns takes a number of cells or auto."},
     };
     for (const auto& c : cases) {
         const Result run = Export(c.args);
@@ -438,6 +462,86 @@ TEST(TessaviewExport, TellsThatMemoryRanOut) {
     EXPECT_EQ(run.err, kept + ": Not enough memory to finish this.\n");
     EXPECT_EQ(test::ReadText(kept), "the old picture");
     EXPECT_EQ(test::EntryNames(dir.Path() / "out"), std::vector<std::string>{"wide.bmp"});
+}
+
+// The map of the issue, cut from a real picture: t10001.bmp to t11200.bmp, complete and 40 cells
+// wide, which the numbers make 10 wide. --columns sets the width for --info and the export alike,
+// and auto takes the one the pictures suggest.
+TEST(TessaviewExport, TakesTheWidthGivenOrTheOneThePicturesSuggest) {
+    test::TempDir dir, out;
+    test::WriteRealMap(dir.Dir(), "wood-d", 40, 1200);
+    const std::string tile = dir.Dir() + "t10001.bmp";
+    const struct {
+        std::vector<std::string> options;
+        std::string info;
+    } cases[] = {
+        {{}, "tiles: 1200\ncolumns: 10\nrows: 120\nsize: 640x4160\n"},
+        {{"--columns", "40"}, "tiles: 1200\ncolumns: 40\nrows: 30\nsize: 2560x1280\n"},
+        {{"--columns", "auto"}, "tiles: 1200\ncolumns: 40\nrows: 30\nsize: 2560x1280\n"},
+        // The rows follow from the width by the height rule: the last number over the width.
+        {{"--columns", "7"}, "tiles: 1200\ncolumns: 7\nrows: 171\nsize: 448x5792\n"},
+        {{"--columns", "1"}, "tiles: 1200\ncolumns: 1\nrows: 1200\nsize: 64x38720\n"},
+        {{"--columns", "5000"}, "tiles: 1200\ncolumns: 5000\nrows: 0\nsize: 320000x320\n"},
+        {{"--columns", "9", "--columns", "0040"},
+         "tiles: 1200\ncolumns: 40\nrows: 30\nsize: 2560x1280\n"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"--info"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        args.push_back(tile);
+        const Result run = Export(args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, c.info) << args[args.size() - 2];
+    }
+
+    const Result given = Export({"--columns", "40", tile, out.Dir() + "given.bmp"});
+    const Result suggested = Export({"--columns", "auto", tile, out.Dir() + "suggested.bmp"});
+    const Result inferred = Export({tile, out.Dir() + "inferred.bmp"});
+    for (const Result* run : {&given, &suggested, &inferred}) EXPECT_EQ(run->status, 0) << run->err;
+    // At 40 cells the export is the picture the tiles were cut from, but for the first tile,
+    // which is never drawn, and the ten black rows of cells below.
+    Bitmap expected(2560, 1280, 0x000000);
+    const Bitmap& background = test::Background("wood-d");
+    for (int y = 0; y < 960; ++y)
+        for (int x = y < 32 ? 64 : 0; x < 2560; ++x) expected.Row(y)[x] = background.Pixel(x, y);
+    Bitmap written;
+    BmpReader().Load(out.Dir() + "given.bmp", written);
+    EXPECT_EQ(test::Difference(written, expected), "");
+    EXPECT_TRUE(test::ReadText(out.Dir() + "suggested.bmp") ==
+                test::ReadText(out.Dir() + "given.bmp"));
+    BmpReader().Load(out.Dir() + "inferred.bmp", written);
+    EXPECT_EQ(written.Width(), 640);
+    EXPECT_EQ(written.Height(), 4160);
+}
+
+// A map whose numbers give no width: "Division by zero." as ever, unless a width is given or
+// suggested. With no tiles one row apart, the pictures make it one row, as wide as its last tile
+// reaches.
+TEST(TessaviewExport, AWidthGivenOrSuggestedStandsInForOneTheNumbersCannotGive) {
+    test::TempDir dir;
+    for (const int number : {1, 2, 3}) test::WriteTile(dir.Dir(), number, 1);
+    const std::string tile = dir.Dir() + "t11.bmp";
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        std::string out, err;
+    } cases[] = {
+        {{"--info", tile}, 1, "", tile + ": Division by zero.\n"},
+        {{"--info", "--columns", "2", tile},
+         0,
+         "tiles: 3\ncolumns: 2\nrows: 1\nsize: 128x352\n",
+         ""},
+        {{"--info", "--columns", "auto", tile},
+         0,
+         "tiles: 3\ncolumns: 3\nrows: 1\nsize: 192x352\n",
+         ""},
+    };
+    for (const auto& c : cases) {
+        const Result run = Export(c.args);
+        EXPECT_EQ(run.status, c.status) << c.args[1];
+        EXPECT_EQ(run.out, c.out) << c.args[1];
+        EXPECT_EQ(run.err, c.err) << c.args[1];
+    }
 }
 
 }  // namespace

@@ -50,7 +50,9 @@ TEST(MainWindow, HasTheMenuTree) {
           {"NDown", "Прокрутка Вниз", ""},
           {"NLeft", "Прокрутка Влево", ""},
           {"NRight", "Прокрутка Вправо", ""},
-          {"NCentr", "Центровать", ""}}},
+          {"NCentr", "Центровать", ""},
+          {"N4", "", ""},
+          {"NWidth", "Ширина карты...", ""}}},
         {"NAbout", "Помощь", {{"NAProg", "О Пргорамме", ""}, {"NHelp", "Помощь", ""}}},
     };
     TForm1 form;
@@ -92,6 +94,7 @@ TEST(MainWindow, ItemsReachTheirCommands) {
         {"NLeft", "", true},
         {"NRight", "", true},
         {"NCentr", "", true},
+        {"NWidth", "", true},  // before a map is loaded, no dialog
         {"NAProg", "TFAbout", true},
         {"NHelp", "QMessageBox", true},
     };
