@@ -170,4 +170,23 @@ int32_t Shifted(int32_t shift, int32_t delta) {
                                                     std::numeric_limits<int32_t>::max()));
 }
 
+OffsetRange ReachableOffsets(int32_t colCount, int32_t rowCount, int width, int height) {
+    // Each accepted key moves by a step while the edge still lies beyond its limit by more than
+    // nothing: the last step taken starts less than a step from it. Held at the 32-bit range, as
+    // Shifted holds the keys' offsets.
+    const auto lowest = [](int64_t beyond) {
+        const int64_t steps = beyond > 0 ? (beyond + kScrollStep - 1) / kScrollStep : 0;
+        return static_cast<int32_t>(
+            std::max<int64_t>(-steps * kScrollStep, std::numeric_limits<int32_t>::min()));
+    };
+    const int64_t right = int64_t{colCount} * kCellWidth - (int64_t{width} + kCellWidth);
+    const int64_t down = int64_t{rowCount} * kCellHeight - (int64_t{height} - kDownMargin);
+    return {lowest(right), 0, lowest(down), 0};
+}
+
+ViewOffsets Clamped(const ViewOffsets& offsets, const OffsetRange& range) {
+    return {std::clamp(offsets.shiftX, range.minX, range.maxX),
+            std::clamp(offsets.shiftY, range.minY, range.maxY)};
+}
+
 }  // namespace tv

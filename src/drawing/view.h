@@ -48,4 +48,18 @@ ViewCommand KeyCommand(ViewKey key, const ViewOffsets& offsets, int32_t colCount
 // shift moved by delta, held at the ends of the 32-bit range rather than wrapping.
 int32_t Shifted(int32_t shift, int32_t delta);
 
+// The offsets the arrow keys can reach from the centre, for a map colCount x rowCount cells on a
+// surface width x height pixels: Right and Down take ShiftX and ShiftY from 0 down to minX and
+// minY, and Left and Up never above 0.
+struct OffsetRange {
+    int32_t minX = 0;
+    int32_t maxX = 0;
+    int32_t minY = 0;
+    int32_t maxY = 0;
+};
+OffsetRange ReachableOffsets(int32_t colCount, int32_t rowCount, int width, int height);
+
+// offsets held within range.
+ViewOffsets Clamped(const ViewOffsets& offsets, const OffsetRange& range);
+
 }  // namespace tv

@@ -257,5 +257,60 @@ TEST(View, ScrollingStopsAtTheEndsOfTheRange) {
     EXPECT_EQ(Shifted(kMin + 100, -kScrollStep), kMin);
 }
 
+// The range a drag keeps to is where the arrow keys reach from the centre: pressed there, Right
+// and Down go on until refused, and Left and Up are refused at once.
+TEST(View, ReachableOffsetsAreWhereTheKeysGoFromTheCentre) {
+    const struct {
+        int32_t colCount, rowCount;
+        int width, height;
+    } maps[] = {
+        {12, 10, 700, 480},  // one Right (764 < 768), and Down while 224 < 320 + shiftY
+        {11, 7, 700, 480},   // neither: 764 < 704 and 224 < 224 fail
+        {100, 1000, 700, 480},  {100, 1000, 1, 1}, {1, 1, 0, 0}, {0, 0, 700, 480},  // no grid
+        {-5, -3, 700, 480},  // a width that came out negative
+        {40, 300, 2000, 10000},
+    };
+    const auto keysReach = [](ViewKey key, int32_t colCount, int32_t rowCount, int width,
+                              int height) {
+        ViewOffsets at;
+        for (;;) {
+            const ViewCommand command = KeyCommand(key, at, colCount, rowCount, width, height);
+            if (command == ViewCommand::kScrollRight)
+                at.shiftX = Shifted(at.shiftX, -kScrollStep);
+            else if (command == ViewCommand::kScrollDown)
+                at.shiftY = Shifted(at.shiftY, -kScrollStep);
+            else
+                return at;
+        }
+    };
+    for (const auto& m : maps) {
+        const OffsetRange range = ReachableOffsets(m.colCount, m.rowCount, m.width, m.height);
+        const ViewOffsets right =
+            keysReach(ViewKey::kRight, m.colCount, m.rowCount, m.width, m.height);
+        const ViewOffsets down =
+            keysReach(ViewKey::kDown, m.colCount, m.rowCount, m.width, m.height);
+        const std::string map = std::to_string(m.colCount) + " x " + std::to_string(m.rowCount);
+        EXPECT_EQ(range.minX, right.shiftX) << map;
+        EXPECT_EQ(range.minY, down.shiftY) << map;
+        EXPECT_EQ(range.maxX, 0) << map;
+        EXPECT_EQ(range.maxY, 0) << map;
+        EXPECT_EQ(KeyCommand(ViewKey::kLeft, {}, m.colCount, m.rowCount, m.width, m.height),
+                  ViewCommand::kNone);
+        EXPECT_EQ(KeyCommand(ViewKey::kUp, {}, m.colCount, m.rowCount, m.width, m.height),
+                  ViewCommand::kNone);
+    }
+    // A grid beyond the 32-bit range of offsets: the keys stop at its end.
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    EXPECT_EQ(ReachableOffsets(kMax, kMax, 700, 480).minX, kMin);
+    EXPECT_EQ(ReachableOffsets(kMax, kMax, 700, 480).minY, kMin);
+
+    const OffsetRange range{-384, 0, -192, 0};
+    EXPECT_EQ(Clamped({-1000, 50}, range).shiftX, -384);
+    EXPECT_EQ(Clamped({-1000, 50}, range).shiftY, 0);
+    EXPECT_EQ(Clamped({-100, -100}, range).shiftX, -100);
+    EXPECT_EQ(Clamped({-100, -100}, range).shiftY, -100);
+}
+
 }  // namespace
 }  // namespace tv
