@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "catalogue/grid_shape.h"
 #include "drawing/export.h"
@@ -44,6 +45,19 @@ Share ShareOf(int64_t p, int64_t small, int64_t large) {
 }
 
 }  // namespace
+
+MapArea ShownArea(const ViewOffsets& offsets, int width, int height) {
+    return {-int64_t{kCellWidth} - offsets.shiftX, -int64_t{kCellHeight} - offsets.shiftY, width,
+            height};
+}
+
+ViewOffsets CentredOn(int64_t x, int64_t y, int width, int height) {
+    const auto shift = [](int64_t value) {
+        return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
+                                                        std::numeric_limits<int32_t>::max()));
+    };
+    return {shift(width / 2 - kCellWidth - x), shift(height / 2 - kCellHeight - y)};
+}
 
 OverviewSize FitOverview(int64_t mapWidth, int64_t mapHeight, int limit) {
     if (mapWidth < 1 || mapHeight < 1) return {};

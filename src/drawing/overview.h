@@ -11,6 +11,7 @@
 #include "catalogue/numbered_tiles.h"
 #include "drawing/grid_walk.h"
 #include "drawing/tile_image.h"
+#include "drawing/view.h"
 #include "platform/bitmap.h"
 
 namespace tv {
@@ -27,6 +28,23 @@ struct OverviewSize {
 // The size of the overview of a picture mapWidth x mapHeight: scaled to fit limit x limit with its
 // proportions kept, never enlarged, at least a pixel either way; 0 x 0 for an empty picture.
 OverviewSize FitOverview(int64_t mapWidth, int64_t mapHeight, int limit = kOverviewLimit);
+
+// A rectangle of the export's picture, in its pixels.
+struct MapArea {
+    int64_t x = 0;
+    int64_t y = 0;
+    int64_t width = 0;
+    int64_t height = 0;
+    bool operator==(const MapArea&) const = default;
+};
+
+// The part of the export's picture that the main window's surface, width x height pixels, shows
+// at offsets: the view places the picture's pixel (x, y) at (x + 64 + shiftX, y + 32 + shiftY).
+MapArea ShownArea(const ViewOffsets& offsets, int width, int height);
+
+// The offsets at which the surface's centre shows the export's pixel (x, y), held at the ends of
+// the 32-bit range.
+ViewOffsets CentredOn(int64_t x, int64_t y, int width, int height);
 
 // What one step of the build gives: finished rows of the picture and the build's counts so far.
 struct OverviewBand {

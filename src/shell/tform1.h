@@ -14,6 +14,7 @@ class QCloseEvent;
 class QKeyEvent;
 class TFAbout;
 class TForm2;
+class TOverview;
 
 namespace tv {
 class OpenPictureDialog;
@@ -73,6 +74,11 @@ class TForm1 : public QMainWindow {
     void NCentrClick();
     void NAProgClick();
     void NHelpClick();
+    void NOverviewClick();
+
+    // The overview's pointer: the view is centred on the map's pixel (x, y) within the arrow keys'
+    // reach, erased and walked.
+    void OverviewPointed(qint64 x, qint64 y);
 
     // Open dialog events.
     void DPictCanClose(bool& canClose);
@@ -85,6 +91,7 @@ class TForm1 : public QMainWindow {
     tv::SavePictureDialog* SavePictureDialog1;
     TFAbout* FAbout = nullptr;
     TForm2* Form2 = nullptr;
+    TOverview* Overview = nullptr;  // made when first asked for
     MapState state_;
     std::optional<tv::TileList> scanned_;  // a list scanned from the dialog, to be arranged
     tv::TileImage tile_;    // the picture of the hidden Image1: each tile in turn during a walk

@@ -50,7 +50,9 @@ TEST(MainWindow, HasTheMenuTree) {
           {"NDown", "Прокрутка Вниз", ""},
           {"NLeft", "Прокрутка Влево", ""},
           {"NRight", "Прокрутка Вправо", ""},
-          {"NCentr", "Центровать", ""}}},
+          {"NCentr", "Центровать", ""},
+          {"N4", "", ""},
+          {"NOverview", "Обзор карты", "M"}}},
         {"NAbout", "Помощь", {{"NAProg", "О Пргорамме", ""}, {"NHelp", "Помощь", ""}}},
     };
     TForm1 form;
@@ -92,6 +94,7 @@ TEST(MainWindow, ItemsReachTheirCommands) {
         {"NLeft", "", true},
         {"NRight", "", true},
         {"NCentr", "", true},
+        {"NOverview", "", true},
         {"NAProg", "TFAbout", true},
         {"NHelp", "QMessageBox", true},
     };
@@ -146,8 +149,9 @@ TEST(MainWindow, HelpTellsTheCommandsAndKeys) {
     });
     Choose(form, "NHelp");
     EXPECT_EQ(title, "Помощь");
-    for (const char* part : {"Tessaview 1.2.0.0", "Собирает мелкие BMP из подкаталогов Townmap",
-                             "Ctrl+O", "Ctrl+S", "стрелки", "Delete", "Home", "Clear"})
+    for (const char* part :
+         {"Tessaview 1.2.0.0", "Собирает мелкие BMP из подкаталогов Townmap", "Ctrl+O", "Ctrl+S",
+          "стрелки", "Delete", "Home", "Clear", "Обзор карты (M)"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
 }
 
