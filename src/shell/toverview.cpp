@@ -1,12 +1,21 @@
 #include "toverview.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
 #include <QCloseEvent>
 #include <QHideEvent>
 #include <QThread>
+
 #include <exception>
 #include <utility>
 
 #include "platform/errors.h"
+
+namespace {
+
+constexpr int kWorkerNiceness = 5;
+
+}  // namespace
 
 TOverview::TOverview(QWidget* parent) : QWidget(parent, Qt::Window) {
     ui.setupUi(this);
@@ -36,7 +45,7 @@ void TOverview::ShowMap(std::shared_ptr<const tv::NumberedTiles> tiles, int32_t 
             Run(build, tiles, colCount, *cancelled);
         });
     worker_->setObjectName(QStringLiteral("OverviewWorker"));
-    worker_->start(QThread::LowPriority);
+    worker_->start();
 }
 
 void TOverview::ShowView(const tv::ViewOffsets& offsets, int width, int height) {
@@ -47,6 +56,10 @@ void TOverview::Run(int build, const std::shared_ptr<const tv::NumberedTiles>& t
                     int32_t colCount, const std::atomic<bool>& cancelled) {
     // Each result goes to the window's thread as a queued call; the window drops those of a
     // build it has left, and the calls still queued when it is destroyed with it.
+    // Where both want the processor, the window's thread goes first: the build may take a little
+    // longer, the keys are answered at once. (Qt's thread priorities do nothing under Linux's
+    // normal scheduling; a thread's niceness does.)
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkerNiceness);
     const auto post = [this](auto call) {
         QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
     };

@@ -17,6 +17,7 @@
 #include "map_fixture.h"
 #include "modal_driver.h"
 #include "platform/bmp_reader.h"
+#include "platform/widgets/picture_dialog.h"
 #include "shell_lookup.h"
 #include "support/real_picture.h"
 #include "support/temp_dir.h"
@@ -318,6 +319,30 @@ TEST(OverviewWindow, ATileThatCannotBeReadIsCrossedAndCounted) {
     for (const QPoint corner :
          {cell.topLeft(), cell.topRight(), cell.bottomLeft(), cell.bottomRight()})
         EXPECT_EQ(shown.Pixel(corner.x(), corner.y()), kCross) << corner.x() << ", " << corner.y();
+    EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(',').toStdString();
+}
+
+// A name whose number does not convert ends a walk: listed last, it is the entry the height rule
+// reads. The main window reports it; the overview says in its status line that it stopped.
+TEST(OverviewWindow, AWalkThatFailsStopsTheBuildAndSaysWhy) {
+    const tv::test::TempDir dir;
+    const tv::TileList files = WriteRealMap(dir.Dir(), -1, 96, 12);
+    dir.Write("t1_x.bmp", "");
+    TForm1 form;
+    form.show();
+    ResizeClient(form, kClientWidth, kClientHeight);
+    ModalDriver driver;
+    QStringList texts;
+    driver.Then<tv::PictureDialog>([&](tv::PictureDialog& dialog) {
+        TypeFileNameAndEnter(dialog, QString::fromStdString(files[5]));
+    });
+    ReadErrorBox(driver, texts);
+    Choose(form, "NFOpen");
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts[0].contains("'_x' is not a valid integer value")) << texts[0].toStdString();
+    TOverview& overview = PressM(form);
+    ASSERT_TRUE(Built(overview));
+    EXPECT_EQ(Status(overview), "Обзор остановлен: '_x' is not a valid integer value");
     EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(',').toStdString();
 }
 
