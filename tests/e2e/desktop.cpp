@@ -278,6 +278,22 @@ void Desktop::Click(int x, int y) const {
     Tool({"xdotool", "mousemove", "--sync", std::to_string(x), std::to_string(y), "click", "1"});
 }
 
+void Desktop::Move(WindowId window, int x, int y) const {
+    Tool({"xdotool", "windowmove", "--sync", std::to_string(window), std::to_string(x),
+          std::to_string(y)});
+}
+
+void Desktop::Drag(int fromX, int fromY, int toX, int toY) const {
+    Tool({"xdotool", "mousemove", "--sync", std::to_string(fromX), std::to_string(fromY),
+          "mousedown", "1"});
+    constexpr int kSteps = 4;
+    for (int step = 1; step <= kSteps; ++step)
+        Tool({"xdotool", "mousemove", "--sync",
+              std::to_string(fromX + (toX - fromX) * step / kSteps),
+              std::to_string(fromY + (toY - fromY) * step / kSteps)});
+    Tool({"xdotool", "mouseup", "1"});
+}
+
 void Desktop::MovePointerAway() const {
     Tool({"xdotool", "mousemove", "--sync", std::to_string(kWidth - 1),
           std::to_string(kHeight - 1)});

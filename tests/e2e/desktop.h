@@ -73,6 +73,11 @@ class Desktop {
     // Types text at a typist's speed.
     void Type(const std::string& text) const;
     void Click(int x, int y) const;
+    // Moves the window, frame and all, to (x, y) on the screen and waits until it is there.
+    void Move(WindowId window, int x, int y) const;
+    // Presses the left button at (fromX, fromY), moves the pointer to (toX, toY) in steps and
+    // lets go there.
+    void Drag(int fromX, int fromY, int toX, int toY) const;
     // Moves the pointer to the screen's corner, off every window, so that it covers no picture.
     void MovePointerAway() const;
 
