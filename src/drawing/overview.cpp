@@ -35,13 +35,23 @@ struct Share {
     uint64_t second;  // its part in the next one
 };
 
-Share ShareOf(int64_t p, int64_t small, int64_t large) {
-    const int64_t from = p * small;
-    const int64_t index = from / large;
-    const int64_t edge = (index + 1) * large;
-    const int64_t to = from + small;
-    return {index, static_cast<uint64_t>(std::min(to, edge) - from),
-            static_cast<uint64_t>(std::max<int64_t>(0, to - edge))};
+// The shares of the map pixels p, p + 1, ... into shares, found with one division: each pixel
+// starts where the one before ends, and passes at most one edge (small <= large).
+template <size_t count>
+void SharesFrom(int64_t p, int64_t small, int64_t large, std::array<Share, count>& shares) {
+    int64_t from = p * small;
+    int64_t index = from / large;
+    int64_t edge = (index + 1) * large;
+    for (Share& share : shares) {
+        const int64_t to = from + small;
+        share = {index, static_cast<uint64_t>(std::min(to, edge) - from),
+                 static_cast<uint64_t>(std::max<int64_t>(0, to - edge))};
+        from = to;
+        if (from >= edge) {
+            ++index;
+            edge += large;
+        }
+    }
 }
 
 }  // namespace
@@ -139,12 +149,13 @@ bool OverviewBuild::Next(OverviewBand& band, const std::atomic<bool>& cancelled)
         const int above = RowsAbove(at.y);
         const bool finished = above > openTop_;
         if (finished) Finish(above, band);
-        std::fill_n(cell_.Data(), kCellWidth * kCellHeight, 0u);
         Canvas canvas(cell_);
         try {
-            // The export shows a tile's own cell and nothing beyond it.
-            tile_.Draw(tiles_[static_cast<size_t>(step.entry - 1)], canvas, 0, 0,
-                       {{0, 0, kCellWidth, kCellHeight}});
+            // The export shows a tile's own cell and nothing beyond it, black where a smaller
+            // tile leaves it uncovered.
+            const PictureSize size = tile_.Draw(tiles_[static_cast<size_t>(step.entry - 1)], canvas,
+                                                0, 0, {{0, 0, kCellWidth, kCellHeight}});
+            BlackenBeyond(size);
             AddCell(at);
             ++drawn_;
         } catch (const Error&) {
@@ -156,14 +167,25 @@ bool OverviewBuild::Next(OverviewBand& band, const std::atomic<bool>& cancelled)
     }
 }
 
+void OverviewBuild::BlackenBeyond(PictureSize size) {
+    const int width = std::clamp(size.width, 0, kCellWidth);
+    const int height = std::clamp(size.height, 0, kCellHeight);
+    for (int y = 0; y < kCellHeight; ++y) {
+        const int from = y < height ? width : 0;
+        std::fill(cell_.Row(y) + from, cell_.Row(y) + kCellWidth, 0u);
+    }
+}
+
 void OverviewBuild::AddCell(Point at) {
     // First down each column of the cell into the overview's rows it reaches, in 32 bits (a
     // channel times a cell's 32 rows of at most 1024 units stays below 2^23); then along those
     // rows into the overview's columns, in 64 bits. The first pass is the bulk of the work, and
     // it runs along whole rows of the cell.
     const int64_t width = size_.width;
-    const Share top = ShareOf(at.y, size_.height, mapHeight_);
-    const Share bottom = ShareOf(at.y + kCellHeight - 1, size_.height, mapHeight_);
+    std::array<Share, kCellHeight> rowShares;
+    SharesFrom(at.y, size_.height, mapHeight_, rowShares);
+    const Share& top = rowShares.front();
+    const Share& bottom = rowShares.back();
     const int rows = static_cast<int>(bottom.index - top.index) + (bottom.second != 0 ? 2 : 1);
     const size_t rowValues = size_t{kCellWidth} * 3;
     std::fill_n(columnSums_.begin(), static_cast<size_t>(rows) * rowValues, 0u);
@@ -178,13 +200,13 @@ void OverviewBuild::AddCell(Point at) {
         }
     };
     for (int y = 0; y < kCellHeight; ++y) {
-        const Share row = ShareOf(at.y + y, size_.height, mapHeight_);
+        const Share& row = rowShares[static_cast<size_t>(y)];
         const int local = static_cast<int>(row.index - top.index);
         addRow(cell_.Row(y), local, static_cast<uint32_t>(row.first));
         if (row.second != 0) addRow(cell_.Row(y), local + 1, static_cast<uint32_t>(row.second));
     }
     std::array<Share, kCellWidth> columns;
-    for (int x = 0; x < kCellWidth; ++x) columns[x] = ShareOf(at.x + x, width, mapWidth_);
+    SharesFrom(at.x, width, mapWidth_, columns);
     for (int row = 0; row < rows; ++row) {
         const uint32_t* channels = &columnSums_[static_cast<size_t>(row) * rowValues];
         uint64_t* sum = &sums_[static_cast<size_t>((top.index + row - openTop_) * width) * 3];

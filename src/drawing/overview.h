@@ -85,6 +85,9 @@ class OverviewBuild {
     bool Next(OverviewBand& band, const std::atomic<bool>& cancelled);
 
   private:
+    // Blackens what a picture of size, drawn at the corner of cell_, leaves of it: the pixels
+    // there are another tile's.
+    void BlackenBeyond(PictureSize size);
     // Adds the pixels of cell_, the cell whose top-left corner is at, to the open rows.
     void AddCell(Point at);
     // Gives the rows above row `end` of the overview in band, and opens the rows below them.

@@ -54,12 +54,12 @@ void TOverview::ShowView(const tv::ViewOffsets& offsets, int width, int height) 
 
 void TOverview::Run(int build, const std::shared_ptr<const tv::NumberedTiles>& tiles,
                     int32_t colCount, const std::atomic<bool>& cancelled) {
-    // Each result goes to the window's thread as a queued call; the window drops those of a
-    // build it has left, and the calls still queued when it is destroyed with it.
     // Where both want the processor, the window's thread goes first: the build may take a little
     // longer, the keys are answered at once. (Qt's thread priorities do nothing under Linux's
     // normal scheduling; a thread's niceness does.)
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkerNiceness);
+    // Each result goes to the window's thread as a queued call; the window drops those of a
+    // build it has left, and the calls still queued when it is destroyed with it.
     const auto post = [this](auto call) {
         QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
     };
