@@ -43,6 +43,11 @@ ViewOffsets MovedWithin(const ViewOffsets& offsets, int64_t dx, int64_t dy,
             MovedWithin(offsets.shiftY, dy, reach.minY, reach.maxY)};
 }
 
+ViewOffsets Clamped(const ViewOffsets& offsets, const ShiftRange& reach) {
+    return {std::clamp(offsets.shiftX, reach.minX, reach.maxX),
+            std::clamp(offsets.shiftY, reach.minY, reach.maxY)};
+}
+
 ViewOffsets Paged(PageMove move, const ViewOffsets& offsets, const ShiftRange& reach, int width,
                   int height) {
     const int64_t rows = int64_t{height} / kCellHeight * kCellHeight;

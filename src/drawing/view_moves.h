@@ -25,6 +25,10 @@ ShiftRange KeyReach(int32_t colCount, int32_t rowCount, int width, int height);
 ViewOffsets MovedWithin(const ViewOffsets& offsets, int64_t dx, int64_t dy,
                         const ShiftRange& reach);
 
+// offsets held within reach, however far outside it they lie: where a click in the overview puts
+// the view.
+ViewOffsets Clamped(const ViewOffsets& offsets, const ShiftRange& reach);
+
 // Page Down and Up move the picture by the surface's height in whole rows of cells; with Shift,
 // Page Down moves it as Right does and Page Up as Left, by its width in whole columns.
 enum class PageMove { kUp, kDown, kLeft, kRight };

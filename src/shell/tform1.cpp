@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <utility>
 
 #include "busy.h"
@@ -31,6 +32,7 @@
 #include "program_info.h"
 #include "tfabout.h"
 #include "tform2.h"
+#include "toverview.h"
 #include "width_dialog.h"
 
 namespace {
@@ -110,13 +112,13 @@ void TForm1::setVisible(bool visible) {
 
 void TForm1::ConnectCommands() {
     const std::pair<QAction*, void (TForm1::*)()> commands[] = {
-        {ui.NFOpen, &TForm1::NFOpenClick}, {ui.NFSaveAs, &TForm1::NFSaveAsClick},
-        {ui.NExit, &TForm1::NExitClick},   {ui.DRep, &TForm1::DRepClick},
-        {ui.NClr, &TForm1::NClrClick},     {ui.NUp, &TForm1::NUpClick},
-        {ui.NDown, &TForm1::NDownClick},   {ui.NLeft, &TForm1::NLeftClick},
-        {ui.NRight, &TForm1::NRightClick}, {ui.NCentr, &TForm1::NCentrClick},
-        {ui.NAProg, &TForm1::NAProgClick}, {ui.NHelp, &TForm1::NHelpClick},
-        {ui.NWidth, &TForm1::NWidthClick},
+        {ui.NFOpen, &TForm1::NFOpenClick},       {ui.NFSaveAs, &TForm1::NFSaveAsClick},
+        {ui.NExit, &TForm1::NExitClick},         {ui.DRep, &TForm1::DRepClick},
+        {ui.NClr, &TForm1::NClrClick},           {ui.NUp, &TForm1::NUpClick},
+        {ui.NDown, &TForm1::NDownClick},         {ui.NLeft, &TForm1::NLeftClick},
+        {ui.NRight, &TForm1::NRightClick},       {ui.NCentr, &TForm1::NCentrClick},
+        {ui.NAProg, &TForm1::NAProgClick},       {ui.NHelp, &TForm1::NHelpClick},
+        {ui.NOverview, &TForm1::NOverviewClick}, {ui.NWidth, &TForm1::NWidthClick},
     };
     for (const auto& [item, command] : commands) {
         connect(item, &QAction::triggered, this, [this, command = command] {
@@ -170,6 +172,8 @@ void TForm1::Walk() {
     // Before any list is loaded there is no last entry for the height rule: nothing to walk.
     if (state_.FileCount() == 0) return;
     tv::Surface& surface = *ui.centralwidget;
+    if (Overview)
+        Overview->ShowView({state_.ShiftX, state_.ShiftY}, surface.width(), surface.height());
     try {
         ConcerningMap(state_.Files.Files(), [&] {
             state_.RowCount = tv::HeightRule(state_.Files.Files(), state_.ColCount);
@@ -441,6 +445,8 @@ void TForm1::NWidthClick() {
     if (!accepted) return;
     userColCount_ = dialog.ColCount();
     state_.ColCount = *userColCount_;
+    if (Overview && Overview->isVisible())
+        Overview->ShowMap(std::make_shared<tv::NumberedTiles>(state_.Files), state_.ColCount);
     // The map takes its new shape as a newly opened one does.
     ui.NCentr->trigger();
     ui.DRep->trigger();
@@ -462,6 +468,33 @@ void TForm1::NHelpClick() {
                     QMessageBox::Ok, this);
     tv::GiveCloseOnlyFrame(box);
     box.exec();
+}
+
+void TForm1::NOverviewClick() {
+    if (!Overview) {
+        Overview = new TOverview(this);
+        Overview->setObjectName(QStringLiteral("Overview"));
+        tv::ConnectGuarded(Overview, &TOverview::Pointed, this, &TForm1::OverviewPointed);
+    }
+    // Opened again, it is built afresh: closing it stopped the build.
+    if (!Overview->isVisible()) {
+        Overview->ShowMap(std::make_shared<tv::NumberedTiles>(state_.Files), state_.ColCount);
+        const tv::Surface& surface = *ui.centralwidget;
+        Overview->ShowView({state_.ShiftX, state_.ShiftY}, surface.width(), surface.height());
+    }
+    Overview->show();
+    Overview->raise();
+    Overview->activateWindow();
+}
+
+void TForm1::OverviewPointed(qint64 x, qint64 y) {
+    if (state_.Tag != 1) return;
+    const tv::Surface& surface = *ui.centralwidget;
+    const tv::ViewOffsets at =
+        tv::Clamped(tv::CentredOn(x, y, surface.width(), surface.height()), KeyReach());
+    state_.ShiftX = at.shiftX;
+    state_.ShiftY = at.shiftY;
+    ui.NClr->trigger();
 }
 
 void TForm1::DPictCanClose(bool&) {
@@ -508,6 +541,8 @@ void TForm1::ArrangeTiles() {
     }
     state_.ColCount = userColCount_.value_or(colCount);
     state_.Tag = 1;
+    if (Overview && Overview->isVisible())
+        Overview->ShowMap(std::make_shared<tv::NumberedTiles>(state_.Files), state_.ColCount);
     ui.NCentr->trigger();
     ui.DRep->trigger();
     ui.NClr->trigger();

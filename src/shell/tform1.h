@@ -19,6 +19,7 @@ class QMouseEvent;
 class QWheelEvent;
 class TFAbout;
 class TForm2;
+class TOverview;
 
 namespace tv {
 class OpenPictureDialog;
@@ -97,6 +98,11 @@ class TForm1 : public QMainWindow {
     void NWidthClick();
     void NAProgClick();
     void NHelpClick();
+    void NOverviewClick();
+
+    // The overview's pointer: the view is centred on the map's pixel (x, y) within the arrow keys'
+    // reach, erased and walked.
+    void OverviewPointed(qint64 x, qint64 y);
 
     // Open dialog events.
     void DPictCanClose(bool& canClose);
@@ -109,6 +115,7 @@ class TForm1 : public QMainWindow {
     tv::SavePictureDialog* SavePictureDialog1;
     TFAbout* FAbout = nullptr;
     TForm2* Form2 = nullptr;
+    TOverview* Overview = nullptr;  // made when first asked for
     MapState state_;
     std::optional<tv::TileList> scanned_;  // a list scanned from the dialog, to be arranged
     tv::TileImage tile_;    // the picture of the hidden Image1: each tile in turn during a walk

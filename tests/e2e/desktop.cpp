@@ -303,6 +303,22 @@ void Desktop::ClickButton(int button, const std::string& holding) const {
           "0.1", "keyup", holding, "sleep", "0.1"});
 }
 
+void Desktop::Move(WindowId window, int x, int y) const {
+    Tool({"xdotool", "windowmove", "--sync", std::to_string(window), std::to_string(x),
+          std::to_string(y)});
+}
+
+void Desktop::Drag(int fromX, int fromY, int toX, int toY) const {
+    Tool({"xdotool", "mousemove", "--sync", std::to_string(fromX), std::to_string(fromY),
+          "mousedown", "1"});
+    constexpr int kSteps = 4;
+    for (int step = 1; step <= kSteps; ++step)
+        Tool({"xdotool", "mousemove", "--sync",
+              std::to_string(fromX + (toX - fromX) * step / kSteps),
+              std::to_string(fromY + (toY - fromY) * step / kSteps)});
+    Tool({"xdotool", "mouseup", "1"});
+}
+
 void Desktop::MovePointerAway() const {
     const Args args = PointerTo(kWidth - 1, kHeight - 1);
     if (args.size() > 1) Tool(args);

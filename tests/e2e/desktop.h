@@ -81,6 +81,11 @@ class Desktop {
     void PressButton(int button) const;
     void ReleaseButton(int button) const;
     void ClickButton(int button, const std::string& holding = {}) const;
+    // Moves the window, frame and all, to (x, y) on the screen and waits until it is there.
+    void Move(WindowId window, int x, int y) const;
+    // Presses the left button at (fromX, fromY), moves the pointer to (toX, toY) in steps and
+    // lets go there.
+    void Drag(int fromX, int fromY, int toX, int toY) const;
     // Moves the pointer to the screen's corner, off every window, so that it covers no picture.
     void MovePointerAway() const;
 

@@ -52,6 +52,7 @@ TEST(MainWindow, HasTheMenuTree) {
           {"NRight", "Прокрутка Вправо", ""},
           {"NCentr", "Центровать", ""},
           {"N4", "", ""},
+          {"NOverview", "Обзор карты", "M"},
           {"NWidth", "Ширина карты...", ""}}},
         {"NAbout", "Помощь", {{"NAProg", "О Пргорамме", ""}, {"NHelp", "Помощь", ""}}},
     };
@@ -94,6 +95,7 @@ TEST(MainWindow, ItemsReachTheirCommands) {
         {"NLeft", "", true},
         {"NRight", "", true},
         {"NCentr", "", true},
+        {"NOverview", "", true},
         {"NWidth", "", true},  // before a map is loaded, no dialog
         {"NAProg", "TFAbout", true},
         {"NHelp", "QMessageBox", true},
@@ -149,8 +151,9 @@ TEST(MainWindow, HelpTellsTheCommandsAndKeys) {
     });
     Choose(form, "NHelp");
     EXPECT_EQ(title, "Помощь");
-    for (const char* part : {"Tessaview 1.2.0.0", "Собирает мелкие BMP из подкаталогов Townmap",
-                             "Ctrl+O", "Ctrl+S", "стрелки", "Delete", "Home", "Clear"})
+    for (const char* part :
+         {"Tessaview 1.2.0.0", "Собирает мелкие BMP из подкаталогов Townmap", "Ctrl+O", "Ctrl+S",
+          "стрелки", "Delete", "Home", "Clear", "Обзор карты (M)"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
 }
 

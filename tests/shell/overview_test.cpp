@@ -1,0 +1,398 @@
+// The overview window as the user sees it: opened with M on a map cut from a real picture, its
+// picture against the export's, the frame after scrolls, clicks and drags moving the main view,
+// a tile that cannot be read, and builds cancelled by a new map, a close and the end of the
+// program.
+#include <gtest/gtest.h>
+
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTest>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "drawing/export.h"
+#include "map_fixture.h"
+#include "modal_driver.h"
+#include "platform/bmp_reader.h"
+#include "platform/widgets/picture_dialog.h"
+#include "shell_lookup.h"
+#include "support/real_picture.h"
+#include "support/temp_dir.h"
+#include "support/tile_files.h"
+#include "tform1.h"
+#include "toverview.h"
+
+namespace {
+
+using tv::Bitmap;
+using namespace test_map;
+
+constexpr uint32_t kFrame = 0xFFFF00;
+constexpr uint32_t kCross = 0xFF0000;
+
+// A map of colCount columns cut from the real picture: the first entry t1<first>.bmp, never
+// drawn, then tiles 2 to last, tile n cut where its cell lies, so that the map reads as the
+// picture. The width is inferred from the first entry and tile (colCount + first).
+tv::TileList WriteRealMap(const std::string& directory, int first, int last, int32_t colCount) {
+    std::filesystem::create_directories(directory);
+    const auto write = [&](int n) {
+        char name[32];
+        std::snprintf(name, sizeof name, "t1%03d.bmp", n);
+        const int row = (n - 1) / colCount, col = (n - 1) % colCount;
+        tv::test::WriteTile(directory + name,
+                            tv::test::RealPiece(col * 64 + 7, row * 32 + 3, 64, 32));
+        return directory + name;
+    };
+    tv::TileList files = {write(first)};
+    for (int n = 2; n <= last; ++n) files.push_back(write(n));
+    return files;
+}
+
+// The export's picture of files, as Save As writes it.
+Bitmap Exported(const tv::TileList& files, int32_t colCount, const std::string& path) {
+    const tv::NumberedTiles tiles(files);
+    int32_t rowCount = 0;
+    tv::PanoramaExport(tiles, colCount, rowCount, path).Run([](int) {});
+    Bitmap picture;
+    tv::BmpReader().Load(path, picture);
+    std::filesystem::remove(path);
+    return picture;
+}
+
+void ResizeClient(TForm1& form, int width, int height) {
+    const QWidget& client = *form.centralWidget();
+    form.resize(form.width() + width - client.width(), form.height() + height - client.height());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(client.size(), QSize(width, height));
+}
+
+TOverview& PressM(TForm1& form) {
+    form.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(&form, Qt::Key_M);
+    return Named<TOverview>(form, "Overview");
+}
+
+QWidget& Picture(const TOverview& overview) {
+    return Named<QWidget>(overview, "Picture");
+}
+
+QString Status(const TOverview& overview) {
+    return Named<QLabel>(overview, "Status").text();
+}
+
+// The picture shown as large as the overview's own, so that each pixel on screen is one of it.
+void ShowAtOwnSize(TOverview& overview, int width, int height) {
+    const QWidget& picture = Picture(overview);
+    overview.resize(overview.width() + width - picture.width(),
+                    overview.height() + height - picture.height());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(picture.size(), QSize(width, height));
+}
+
+bool Built(const TOverview& overview) {
+    return QTest::qWaitFor([&] { return !Status(overview).startsWith("Построение"); }, 60000);
+}
+
+Bitmap Grabbed(QWidget& widget) {
+    const QImage image = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    Bitmap pixels(image.width(), image.height());
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) pixels.Row(y)[x] = row[x] & 0xFFFFFF;
+    }
+    return pixels;
+}
+
+// picture, at the map's own size, with the frame around the part of the map that a client area
+// width x height shows at the offsets: the view places the map's pixel (x, y) at
+// (x + 64 + shiftX, y + 32 + shiftY). Edges beyond the picture are not drawn.
+Bitmap Framed(Bitmap picture, int32_t shiftX, int32_t shiftY, int width, int height) {
+    const int left = -64 - shiftX, top = -32 - shiftY;
+    const int right = left + width - 1, bottom = top + height - 1;
+    const auto inside = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < picture.Width() && y < picture.Height();
+    };
+    for (int x = left; x <= right; ++x) {
+        if (inside(x, top)) picture.Row(top)[x] = kFrame;
+        if (inside(x, bottom)) picture.Row(bottom)[x] = kFrame;
+    }
+    for (int y = top; y <= bottom; ++y) {
+        if (inside(left, y)) picture.Row(y)[left] = kFrame;
+        if (inside(right, y)) picture.Row(y)[right] = kFrame;
+    }
+    return picture;
+}
+
+// The main window's client area is 300 x 200 throughout: with 12 columns and 8 rows, the arrow
+// keys reach ShiftX down to -576 (three Rights) and ShiftY down to -384 (two Downs).
+constexpr int kClientWidth = 300;
+constexpr int kClientHeight = 200;
+
+TEST(OverviewWindow, MShowsTheWholeMapAsTheExportPaintsItWithAFrameThatFollowsTheView) {
+    const tv::test::TempDir dir;
+    const tv::TileList files = WriteRealMap(dir.Dir(), -1, 96, 12);
+    const Bitmap exported = Exported(files, 12, dir.Dir() + "export.out");
+    ASSERT_EQ(exported.Width(), 768);
+    ASSERT_EQ(exported.Height(), 576);
+    TForm1 form;
+    form.show();
+    ResizeClient(form, kClientWidth, kClientHeight);
+    ModalDriver driver;
+    Open(form, driver, files[5]);
+
+    // In Действия after Центровать and a separator, with its key shown.
+    const QList<QAction*> items = Named<QMenu>(form, "N2").actions();
+    ASSERT_GE(items.size(), 3);
+    EXPECT_EQ(items[items.size() - 3]->objectName(), "NCentr");
+    EXPECT_TRUE(items[items.size() - 2]->isSeparator());
+    EXPECT_EQ(items.back()->text(), "Обзор карты");
+    EXPECT_EQ(items.back()->shortcut(), QKeySequence(Qt::Key_M));
+
+    TOverview& overview = PressM(form);
+    EXPECT_TRUE(overview.isVisible());
+    EXPECT_TRUE(overview.isWindow());
+    EXPECT_EQ(overview.windowTitle(), "Обзор карты");
+    ShowAtOwnSize(overview, 768, 576);
+    ASSERT_TRUE(Built(overview));
+    EXPECT_EQ(Status(overview), "Обзор готов, плиток: 95");
+    EXPECT_EQ(
+        Difference(Grabbed(Picture(overview)), Framed(exported, 0, 0, kClientWidth, kClientHeight)),
+        "");
+
+    // The frame follows the keys' scrolls and the menu's, which know no limits.
+    const struct {
+        const char* item;  // or a key
+        Qt::Key key;
+        int32_t shiftX, shiftY;  // after it
+    } steps[] = {
+        {nullptr, Qt::Key_Right, -192, 0},
+        {nullptr, Qt::Key_Down, -192, -192},
+        {"NRight", {}, -384, -192},
+        {"NRight", {}, -576, -192},
+        {"NRight", {}, -768, -192},
+        {"NDown", {}, -768, -384},
+        {"NDown", {}, -768, -576},
+        {nullptr, Qt::Key_Home, 0, 0},
+        {"NLeft", {}, 192, 0},
+        {"NUp", {}, 192, 192},
+        {"NCentr", {}, 0, 0},
+    };
+    for (const auto& step : steps) {
+        if (step.item)
+            Choose(form, step.item);
+        else
+            QTest::keyClick(&form, step.key);
+        EXPECT_EQ(Difference(Grabbed(Picture(overview)), Framed(exported, step.shiftX, step.shiftY,
+                                                                kClientWidth, kClientHeight)),
+                  "")
+            << (step.item ? step.item : "key") << " " << step.shiftX << ", " << step.shiftY;
+    }
+    // Resized, the picture is scaled to the window, not built again.
+    overview.resize(overview.width() / 2, overview.height() / 2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Status(overview), "Обзор готов, плиток: 95");
+    EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(',').toStdString();
+}
+
+TEST(OverviewWindow, BeforeAMapIsOpenShowsNothing) {
+    TForm1 form;
+    form.show();
+    TOverview& overview = PressM(form);
+    EXPECT_TRUE(overview.isVisible());
+    EXPECT_EQ(Status(overview), "Карта не открыта");
+    QWidget& picture = Picture(overview);
+    const uint32_t dark = picture.palette().color(QPalette::Dark).rgb() & 0xFFFFFF;
+    EXPECT_EQ(Difference(Grabbed(picture), Bitmap(picture.width(), picture.height(), dark)), "");
+    QTest::mouseClick(&picture, Qt::LeftButton, {}, {20, 20});  // nothing to move
+    EXPECT_EQ(Difference(Shown(form), Erased(form)), "");
+}
+
+// A left click centres the main view on the pointer, within the arrow keys' reach from the
+// centre; a drag moves it with the pointer. The main window is erased and walked each time.
+TEST(OverviewWindow, AClickOrADragMovesTheMainView) {
+    const tv::test::TempDir dir;
+    const tv::TileList files = WriteRealMap(dir.Dir(), -1, 96, 12);
+    const Bitmap exported = Exported(files, 12, dir.Dir() + "export.out");
+    TForm1 form;
+    form.show();
+    ResizeClient(form, kClientWidth, kClientHeight);
+    ModalDriver driver;
+    Open(form, driver, files[5]);
+    TOverview& overview = PressM(form);
+    ShowAtOwnSize(overview, 768, 576);
+    ASSERT_TRUE(Built(overview));
+    QWidget& picture = Picture(overview);
+
+    const auto shows = [&](int32_t shiftX, int32_t shiftY) {
+        return Difference(Shown(form), WalkedOver(Erased(form), files, 12, shiftX, shiftY)) +
+               Difference(Grabbed(picture),
+                          Framed(exported, shiftX, shiftY, kClientWidth, kClientHeight));
+    };
+    // The centre of the client area, (150, 100), shows the map's pixel (x, y) at
+    // ShiftX = 86 - x, ShiftY = 68 - y.
+    const struct {
+        QPoint at;
+        int32_t shiftX, shiftY;
+    } clicks[] = {
+        {{86, 68}, 0, 0},        {{300, 200}, -214, -132},
+        {{400, 150}, -314, -82}, {{767, 575}, -576, -384},  // held at the keys' reach
+        {{10, 10}, 0, 0},                                   // and at the centre
+        {{600, 20}, -514, 0},
+    };
+    for (const auto& click : clicks) {
+        QTest::mouseClick(&picture, Qt::LeftButton, {}, click.at);
+        EXPECT_EQ(shows(click.shiftX, click.shiftY), "") << click.at.x() << ", " << click.at.y();
+    }
+    // Another button does nothing.
+    QTest::mouseClick(&picture, Qt::RightButton, {}, {300, 200});
+    EXPECT_EQ(shows(-514, 0), "");
+
+    const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, picture.mapToGlobal(QPointF(at)),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(&picture, &event);
+    };
+    send(QEvent::MouseButtonPress, {100, 100}, Qt::LeftButton);
+    EXPECT_EQ(shows(-14, -32), "");
+    send(QEvent::MouseMove, {200, 150}, Qt::LeftButton);
+    EXPECT_EQ(shows(-114, -82), "");
+    send(QEvent::MouseMove, {500, 300}, Qt::LeftButton);
+    EXPECT_EQ(shows(-414, -232), "");
+    send(QEvent::MouseMove, {760, 20}, Qt::LeftButton);
+    EXPECT_EQ(shows(-576, 0), "");
+    send(QEvent::MouseButtonRelease, {760, 20}, Qt::NoButton);
+    send(QEvent::MouseMove, {50, 50}, Qt::NoButton);  // the button is up: nothing moves
+    EXPECT_EQ(shows(-576, 0), "");
+    // The keys go on from where the overview left the view.
+    QTest::keyClick(&form, Qt::Key_Left);
+    EXPECT_EQ(Difference(Grabbed(picture), Framed(exported, -384, 0, kClientWidth, kClientHeight)),
+              "");
+    EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(',').toStdString();
+}
+
+// A tile that cannot be read is a black cell with a red cross, counted in the status line; the
+// overview opens no error box.
+TEST(OverviewWindow, ATileThatCannotBeReadIsCrossedAndCounted) {
+    const tv::test::TempDir dir;
+    const tv::TileList files = WriteRealMap(dir.Dir(), -1, 96, 12);
+    // Tile 30, cell (3, 6), lies at (320, 64) in the export, beyond the main window's client area.
+    tv::test::WriteTile(files[29], Bitmap(64, 32));
+    const Bitmap exported = Exported(files, 12, dir.Dir() + "export.out");
+    dir.Write(std::filesystem::path(files[29]).filename().string(), "BM not a picture");
+    TForm1 form;
+    form.show();
+    ResizeClient(form, kClientWidth, kClientHeight);
+    ModalDriver driver;
+    Open(form, driver, files[5]);
+    TOverview& overview = PressM(form);
+    ShowAtOwnSize(overview, 768, 576);
+    ASSERT_TRUE(Built(overview));
+    EXPECT_EQ(Status(overview), "Обзор готов, плиток: 94. Не прочитано плиток: 1");
+
+    const Bitmap shown = Grabbed(Picture(overview));
+    const Bitmap expected = Framed(exported, 0, 0, kClientWidth, kClientHeight);
+    const QRect cell(320, 64, 64, 32);
+    int red = 0;
+    for (int y = 0; y < shown.Height(); ++y) {
+        for (int x = 0; x < shown.Width(); ++x) {
+            if (!cell.contains(x, y)) {
+                ASSERT_EQ(shown.Pixel(x, y), expected.Pixel(x, y)) << x << ", " << y;
+            } else if (shown.Pixel(x, y) == kCross) {
+                ++red;
+            } else {
+                ASSERT_EQ(shown.Pixel(x, y), 0u) << x << ", " << y;
+            }
+        }
+    }
+    // Both diagonals, corner to corner: red in every column of the cell, at its corners.
+    EXPECT_GE(red, 2 * 60);
+    for (int x = cell.left(); x <= cell.right(); ++x) {
+        int inColumn = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y) inColumn += shown.Pixel(x, y) == kCross;
+        EXPECT_GE(inColumn, 1) << x;
+    }
+    for (const QPoint corner :
+         {cell.topLeft(), cell.topRight(), cell.bottomLeft(), cell.bottomRight()})
+        EXPECT_EQ(shown.Pixel(corner.x(), corner.y()), kCross) << corner.x() << ", " << corner.y();
+    EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(',').toStdString();
+}
+
+// A name whose number does not convert ends a walk: listed last, it is the entry the height rule
+// reads. The main window reports it; the overview says in its status line that it stopped.
+TEST(OverviewWindow, AWalkThatFailsStopsTheBuildAndSaysWhy) {
+    const tv::test::TempDir dir;
+    const tv::TileList files = WriteRealMap(dir.Dir(), -1, 96, 12);
+    dir.Write("t1_x.bmp", "");
+    TForm1 form;
+    form.show();
+    ResizeClient(form, kClientWidth, kClientHeight);
+    ModalDriver driver;
+    QStringList texts;
+    driver.Then<tv::PictureDialog>([&](tv::PictureDialog& dialog) {
+        TypeFileNameAndEnter(dialog, QString::fromStdString(files[5]));
+    });
+    ReadErrorBox(driver, texts);
+    Choose(form, "NFOpen");
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts[0].contains("'_x' is not a valid integer value")) << texts[0].toStdString();
+    TOverview& overview = PressM(form);
+    ASSERT_TRUE(Built(overview));
+    EXPECT_EQ(Status(overview), "Обзор остановлен: '_x' is not a valid integer value");
+    EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(',').toStdString();
+}
+
+// A map arranged while the overview builds another: the old build stops, and nothing of it is
+// drawn into the new one's picture, not even what it sent before it stopped.
+TEST(OverviewWindow, ANewMapOrACloseCancelsTheBuild) {
+    const tv::test::TempDir dir;
+    const tv::TileList large = WriteRealMap(dir.Dir() + "large/", -1, 3000, 12);
+    // Six columns (tile 3 after tile -3), five rows: 384 x 480 pixels.
+    const tv::TileList small = WriteRealMap(dir.Dir() + "small/", -3, 30, 6);
+    const Bitmap exported = Exported(small, 6, dir.Dir() + "export.out");
+    ASSERT_EQ(exported.Width(), 384);
+    ASSERT_EQ(exported.Height(), 480);
+    TForm1 form;
+    form.show();
+    ResizeClient(form, kClientWidth, kClientHeight);
+    ModalDriver driver;
+    form.OpenTile(large[1]);
+    TOverview& overview = PressM(form);
+    EXPECT_EQ(Status(overview), "Построение обзора: 0 %");
+    form.OpenTile(small[1]);  // at once: the large map's build has only begun
+    ShowAtOwnSize(overview, 384, 480);
+    ASSERT_TRUE(Built(overview));
+    QTest::qWait(50);  // anything the old build still had queued
+    EXPECT_EQ(Status(overview), "Обзор готов, плиток: 29");
+    EXPECT_EQ(
+        Difference(Grabbed(Picture(overview)), Framed(exported, 0, 0, kClientWidth, kClientHeight)),
+        "");
+
+    // Closed mid-build, it stops; opened again, it builds afresh.
+    form.OpenTile(large[1]);
+    overview.close();
+    EXPECT_EQ(Status(overview), "Обзор остановлен: прервано");
+    QTest::qWait(50);
+    EXPECT_EQ(Status(overview), "Обзор остановлен: прервано");
+    const Bitmap stopped = Grabbed(Picture(overview));
+    QTest::qWait(50);
+    EXPECT_EQ(Difference(Grabbed(Picture(overview)), stopped), "");  // no late band drawn
+    TOverview& again = PressM(form);
+    EXPECT_EQ(&again, &overview);
+    ASSERT_TRUE(Built(overview));
+    // The last entry is not put in order: in a directory this large the listing's order decides
+    // which tile it is, and with it the map's height.
+    EXPECT_TRUE(Status(overview).startsWith("Обзор готов, плиток: "))
+        << Status(overview).toStdString();
+
+    // The program ends mid-build: the window waits for its worker.
+    form.OpenTile(large[1]);
+    EXPECT_TRUE(Status(overview).startsWith("Построение обзора")) << Status(overview).toStdString();
+    EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(',').toStdString();
+}
+
+}  // namespace
