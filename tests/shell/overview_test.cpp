@@ -144,13 +144,14 @@ TEST(OverviewWindow, MShowsTheWholeMapAsTheExportPaintsItWithAFrameThatFollowsTh
     ModalDriver driver;
     Open(form, driver, files[5]);
 
-    // In Действия after Центровать and a separator, with its key shown.
+    // In Действия right after Центровать and a separator, with its key shown.
     const QList<QAction*> items = Named<QMenu>(form, "N2").actions();
-    ASSERT_GE(items.size(), 3);
-    EXPECT_EQ(items[items.size() - 3]->objectName(), "NCentr");
-    EXPECT_TRUE(items[items.size() - 2]->isSeparator());
-    EXPECT_EQ(items.back()->text(), "Обзор карты");
-    EXPECT_EQ(items.back()->shortcut(), QKeySequence(Qt::Key_M));
+    const qsizetype centre = items.indexOf(form.findChild<QAction*>("NCentr"));
+    ASSERT_GE(centre, 0);
+    ASSERT_GT(items.size(), centre + 2);
+    EXPECT_TRUE(items[centre + 1]->isSeparator());
+    EXPECT_EQ(items[centre + 2]->text(), "Обзор карты");
+    EXPECT_EQ(items[centre + 2]->shortcut(), QKeySequence(Qt::Key_M));
 
     TOverview& overview = PressM(form);
     EXPECT_TRUE(overview.isVisible());
