@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QSpinBox>
 #include <QTest>
 #include <cstdio>
 #include <filesystem>
@@ -24,6 +25,7 @@
 #include "support/tile_files.h"
 #include "tform1.h"
 #include "toverview.h"
+#include "width_dialog.h"
 
 namespace {
 
@@ -196,6 +198,35 @@ TEST(OverviewWindow, MShowsTheWholeMapAsTheExportPaintsItWithAFrameThatFollowsTh
     overview.resize(overview.width() / 2, overview.height() / 2);
     QCoreApplication::processEvents();
     EXPECT_EQ(Status(overview), "Обзор готов, плиток: 95");
+    EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(',').toStdString();
+}
+
+// A width entered in Ширина карты... builds the overview afresh at that width.
+TEST(OverviewWindow, FollowsAWidthTheUserEnters) {
+    const tv::test::TempDir dir;
+    const tv::TileList files = WriteRealMap(dir.Dir(), -1, 96, 12);
+    const Bitmap exported = Exported(files, 8, dir.Dir() + "export.out");
+    TForm1 form;
+    form.show();
+    ResizeClient(form, kClientWidth, kClientHeight);
+    ModalDriver driver;
+    Open(form, driver, files[5]);
+    TOverview& overview = PressM(form);
+    ShowAtOwnSize(overview, exported.Width(), exported.Height());
+    ASSERT_TRUE(Built(overview));
+
+    driver.Then<WidthDialog>([](WidthDialog& dialog) {
+        QSpinBox& box = Named<QSpinBox>(dialog, "EWidth");
+        box.selectAll();
+        TypeText(box, "8");
+        QTest::keyClick(&box, Qt::Key_Return);
+    });
+    Choose(form, "NWidth");
+    ShowAtOwnSize(overview, exported.Width(), exported.Height());
+    ASSERT_TRUE(Built(overview));
+    EXPECT_EQ(
+        Difference(Grabbed(Picture(overview)), Framed(exported, 0, 0, kClientWidth, kClientHeight)),
+        "");
     EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(',').toStdString();
 }
 
