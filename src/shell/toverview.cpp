@@ -20,6 +20,11 @@ constexpr int kWorkerNiceness = 5;
 TOverview::TOverview(QWidget* parent) : QWidget(parent, Qt::Window) {
     ui.setupUi(this);
     connect(ui.Picture, &OverviewPicture::Pointed, this, &TOverview::Pointed);
+    // Emitted by the worker: queued, so that they run on the window's thread, and dropped with
+    // the window when it goes before them.
+    connect(this, &TOverview::BuildStarted, this, &TOverview::Started, Qt::QueuedConnection);
+    connect(this, &TOverview::BandBuilt, this, &TOverview::Take, Qt::QueuedConnection);
+    connect(this, &TOverview::BuildEnded, this, &TOverview::Ended, Qt::QueuedConnection);
     ShowStatus();
 }
 
@@ -58,41 +63,33 @@ void TOverview::Run(int build, const std::shared_ptr<const tv::NumberedTiles>& t
     // longer, the keys are answered at once. (Qt's thread priorities do nothing under Linux's
     // normal scheduling; a thread's niceness does.)
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkerNiceness);
-    // Each result goes to the window's thread as a queued call; the window drops those of a
-    // build it has left, and the calls still queued when it is destroyed with it.
-    const auto post = [this](auto call) {
-        QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
-    };
     try {
         tv::OverviewBuild overview(*tiles, colCount);
-        const tv::OverviewSize size = overview.Size();
-        const int64_t mapWidth = overview.MapWidth(), mapHeight = overview.MapHeight();
-        post([=, this] { Started(build, size, mapWidth, mapHeight); });
+        emit BuildStarted(build, overview.Size(), overview.MapWidth(), overview.MapHeight());
         for (;;) {
             auto band = std::make_shared<tv::OverviewBand>();
             if (!overview.Next(*band, cancelled)) break;
-            post([=, this] { Take(build, *band); });
+            emit BandBuilt(build, std::move(band));
         }
-        if (!cancelled) post([=, this] { Ended(build, {}); });
+        if (!cancelled) emit BuildEnded(build, {});
     } catch (const std::exception& error) {
         // The walk's own error (a number that does not convert, a width of 0) or memory running
         // out: the build ends with what it has shown.
-        const QString text = QString::fromStdString(tv::ErrorMessage(error));
-        post([=, this] { Ended(build, text); });
+        emit BuildEnded(build, QString::fromStdString(tv::ErrorMessage(error)));
     }
 }
 
-void TOverview::Started(int build, tv::OverviewSize size, int64_t mapWidth, int64_t mapHeight) {
+void TOverview::Started(int build, tv::OverviewSize size, qint64 mapWidth, qint64 mapHeight) {
     if (build != build_) return;
     ui.Picture->Start(size, mapWidth, mapHeight);
 }
 
-void TOverview::Take(int build, const tv::OverviewBand& band) {
+void TOverview::Take(int build, const std::shared_ptr<const tv::OverviewBand>& band) {
     if (build != build_) return;
-    ui.Picture->Add(band);
-    percent_ = band.percent;
-    drawn_ = band.tilesDrawn;
-    unread_ = band.tilesUnread;
+    ui.Picture->Add(*band);
+    percent_ = band->percent;
+    drawn_ = band->tilesDrawn;
+    unread_ = band->tilesUnread;
     ShowStatus();
 }
 

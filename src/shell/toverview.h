@@ -31,19 +31,24 @@ class TOverview : public QWidget {
     // The user pointed at the map's pixel (x, y), in the export's placement.
     void Pointed(qint64 x, qint64 y);
 
+    // What the worker sends back, each with the number of the build it belongs to, queued to the
+    // window's thread: a build's size, its bands, and its end (an error's text, or none).
+    void BuildStarted(int build, tv::OverviewSize size, qint64 mapWidth, qint64 mapHeight);
+    void BandBuilt(int build, std::shared_ptr<const tv::OverviewBand> band);
+    void BuildEnded(int build, QString error);
+
   protected:
     // Closed or hidden, the overview stops its build.
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
   private:
-    // What the worker sends back, each with the number of the build it belongs to: a build's
-    // size, its bands, and its end (an error's text, or none).
-    void Started(int build, tv::OverviewSize size, int64_t mapWidth, int64_t mapHeight);
-    void Take(int build, const tv::OverviewBand& band);
+    // The worker's results, shown unless they belong to a build the window has left.
+    void Started(int build, tv::OverviewSize size, qint64 mapWidth, qint64 mapHeight);
+    void Take(int build, const std::shared_ptr<const tv::OverviewBand>& band);
     void Ended(int build, const QString& error);
-    // The worker's work: the whole build of tiles, each result posted back as a value. It reads
-    // only what it is given, never the window's state.
+    // The worker's work: the whole build of tiles, each result sent back as a value through the
+    // signals above. It reads only what it is given, never the window's state.
     void Run(int build, const std::shared_ptr<const tv::NumberedTiles>& tiles, int32_t colCount,
              const std::atomic<bool>& cancelled);
     // Stops the build under way, if any, and waits for its worker.
