@@ -125,8 +125,8 @@ class TForm1 : public QMainWindow {
     bool closeAsked_ = false;        // a close came while busy_: it happens when the command ends
     std::string lastFailure_;        // the error a walk last showed, until a walk succeeds
     tv::Wheel wheel_;
-    std::optional<QPoint> dragAt_;  // in a drag: where the pointer was at its last step
-    int32_t inferredColCount_ = 0;   // the width the loaded list's numbers give
+    std::optional<QPoint> dragAt_;              // in a drag: where the pointer was at its last step
+    int32_t inferredColCount_ = 0;              // the width the loaded list's numbers give
     std::optional<int32_t> userColCount_;       // the width the user chose for the loaded list
     std::optional<int32_t> suggestedColCount_;  // the width its pictures suggest, once known
 };
