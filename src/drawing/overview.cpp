@@ -76,9 +76,10 @@ void BlackenBeyond(Bitmap& cell, PictureSize size) {
 
 // The tiles of the steps ahead, read by two threads: the build's and a helper that lives as long
 // as the readers. The steps are numbered from 0 in walk order and held in a ring of kReadAhead;
-// each thread takes the first step nobody has taken and reads its tile into the step's own cell.
-// The build waits only when the step it adds next is still being read by the helper, and reads
-// the steps after it meanwhile.
+// each thread takes the first step nobody has taken, reads its tile into a cell of its own and
+// swaps that into the step, unless the step was read meanwhile. The build never waits: when the
+// step it adds next is still with the helper and every later one is taken (the helper has been
+// held up for as long as the build took to read all of them), it reads that tile itself.
 class OverviewBuild::Readers {
   public:
     struct Step {
@@ -115,7 +116,10 @@ class OverviewBuild::Readers {
     void Hand(uint64_t filled) {
         {
             const std::lock_guard lock(mutex_);
-            for (uint64_t n = filled_; n < filled; ++n) done_[n % kReadAhead] = false;
+            for (uint64_t n = filled_; n < filled; ++n) {
+                held_[n % kReadAhead] = n;
+                done_[n % kReadAhead] = false;
+            }
             filled_ = filled;
         }
         wanted_.notify_one();
@@ -126,15 +130,8 @@ class OverviewBuild::Readers {
     const Step& Take(uint64_t n) {
         std::unique_lock lock(mutex_);
         while (!done_[n % kReadAhead]) {
-            if (taken_ < filled_) {
-                const uint64_t other = taken_++;
-                lock.unlock();
-                Read(tile_, Slot(other));
-                lock.lock();
-                done_[other % kReadAhead] = true;
-            } else {
-                read_.wait(lock);
-            }
+            // The first step nobody has taken, or this one, which the helper is held up with.
+            ReadInto(taken_ < filled_ ? taken_++ : n, mine_, lock);
         }
         lock.unlock();
         const Step& step = Slot(n);
@@ -143,49 +140,70 @@ class OverviewBuild::Readers {
     }
 
   private:
+    // What one thread has read of a step's tile.
+    struct Reading {
+        Bitmap cell{kCellWidth, kCellHeight};
+        bool read = false;
+        std::exception_ptr error;
+    };
+
     void Help() {
         TileImage tile;
+        Reading reading;
         std::unique_lock lock(mutex_);
         for (;;) {
             wanted_.wait(lock, [&] { return stop_ || taken_ < filled_; });
             if (stop_) return;
-            const uint64_t step = taken_++;
-            lock.unlock();
-            Read(tile, Slot(step));
-            lock.lock();
-            done_[step % kReadAhead] = true;
-            read_.notify_one();
+            ReadInto(taken_++, reading, lock, &tile);
         }
     }
 
-    void Read(TileImage& tile, Step& step) const {
-        step.read = false;
-        step.error = nullptr;
+    // Reads step n's tile, with lock released, into reading, then into the step unless it has
+    // been read meanwhile. By the helper's tile when tile is given, else by the build's.
+    void ReadInto(uint64_t n, Reading& reading, std::unique_lock<std::mutex>& lock,
+                  TileImage* tile = nullptr) {
+        const size_t slot = n % kReadAhead;
+        const int32_t entry = steps_[slot].entry;
+        lock.unlock();
+        Read(tile ? *tile : tile_, entry, reading);
+        lock.lock();
+        if (held_[slot] != n || done_[slot]) return;
+        Step& step = steps_[slot];
+        std::swap(step.cell, reading.cell);
+        step.read = reading.read;
+        step.error = std::move(reading.error);
+        done_[slot] = true;
+    }
+
+    void Read(TileImage& tile, int32_t entry, Reading& reading) const {
+        reading.read = false;
+        reading.error = nullptr;
         try {
             // The export shows a tile's own cell and nothing beyond it, black where a smaller
             // tile leaves it uncovered.
-            Canvas canvas(step.cell);
-            const PictureSize size = tile.Draw(tiles_[static_cast<size_t>(step.entry - 1)], canvas,
-                                               0, 0, {{0, 0, kCellWidth, kCellHeight}});
-            BlackenBeyond(step.cell, size);
-            step.read = true;
+            Canvas canvas(reading.cell);
+            const PictureSize size = tile.Draw(tiles_[static_cast<size_t>(entry - 1)], canvas, 0, 0,
+                                               {{0, 0, kCellWidth, kCellHeight}});
+            BlackenBeyond(reading.cell, size);
+            reading.read = true;
         } catch (const Error&) {
             // Counted as unread.
         } catch (...) {
-            step.error = std::current_exception();
+            reading.error = std::current_exception();
         }
     }
 
     const NumberedTiles& tiles_;
     std::vector<Step> steps_;
     TileImage tile_;  // the build's thread's
+    Reading mine_;    // the build's thread's
     std::mutex mutex_;
     std::condition_variable wanted_;  // steps to read, or the helper to stop
-    std::condition_variable read_;    // a step is read
     // Under mutex_:
     uint64_t filled_ = 0;  // written by the build's thread alone, which reads it without the lock
     uint64_t taken_ = 0;   // the steps someone has started reading
-    std::array<bool, kReadAhead> done_{};
+    std::array<uint64_t, kReadAhead> held_{};  // the step each slot holds
+    std::array<bool, kReadAhead> done_{};      // read
     bool stop_ = false;
     std::thread helper_;
 };
