@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <vector>
 
 #include "catalogue/numbered_tiles.h"
@@ -63,6 +64,8 @@ struct OverviewBand {
 // shows (a tile's own cell, black where it has no tile or is smaller) is added in as its tile is
 // read, so that memory holds the overview's picture and a cell's height of its rows, never the
 // map. A tile that cannot be read leaves its cell black and is counted; the build goes on.
+// The tiles a little ahead of the sums are read on the calling thread and one helper thread
+// that lives as long as the build; the cells are added in walk order all the same.
 class OverviewBuild {
   public:
     // Stores the height rule, as every walk does: throws EConvertError for a last entry that
@@ -70,6 +73,8 @@ class OverviewBuild {
     OverviewBuild(const NumberedTiles& tiles, int32_t colCount, int limit = kOverviewLimit);
     OverviewBuild(const OverviewBuild&) = delete;
     OverviewBuild& operator=(const OverviewBuild&) = delete;
+    // Stops the helper thread, which ends the tile it is reading.
+    ~OverviewBuild();
 
     int32_t RowCount() const { return rowCount_; }
     // The export's picture: colCount x 64 by (rowCount + 10) x 32 pixels, empty when the grid
@@ -85,11 +90,13 @@ class OverviewBuild {
     bool Next(OverviewBand& band, const std::atomic<bool>& cancelled);
 
   private:
-    // Blackens what a picture of size, drawn at the corner of cell_, leaves of it: the pixels
-    // there are another tile's.
-    void BlackenBeyond(PictureSize size);
-    // Adds the pixels of cell_, the cell whose top-left corner is at, to the open rows.
-    void AddCell(Point at);
+    class Readers;
+
+    // Walks on to the next steps that draw a tile, as many as the readers hold, and hands them
+    // to the readers; where the walk ends or fails, notes it for when those steps are added.
+    void ReadAhead();
+    // Adds the pixels of cell, the cell whose top-left corner is at, to the open rows.
+    void AddCell(const Bitmap& cell, Point at);
     // Gives the rows above row `end` of the overview in band, and opens the rows below them.
     void Finish(int end, OverviewBand& band);
     // The overview's rows whose every pixel lies above the picture's row y.
@@ -105,8 +112,10 @@ class OverviewBuild {
     OverviewSize size_;
     uint64_t area_ = 0;  // an overview pixel's area: mapWidth_ x mapHeight_ in the units of sums_
     GridWalk walk_;
-    TileImage tile_;
-    Bitmap cell_;                       // the cell being read, as the export shows it
+    std::unique_ptr<Readers> readers_;  // from the first call of Next on
+    uint64_t added_ = 0;                // the readers' steps added to the sums
+    bool walked_ = false;               // the walk is over after the steps handed to the readers
+    int64_t failedAt_ = 0;              // the last cell the walk covered when it failed
     int openTop_ = 0;                   // the first row of the overview not given yet
     int openRows_ = 0;                  // rows that a cell can reach, from openTop_ on
     std::vector<uint64_t> sums_;        // red, green, blue of the open rows, weighted
@@ -115,7 +124,8 @@ class OverviewBuild {
     int64_t unread_ = 0;
     int percent_ = 0;
     bool done_ = false;
-    std::exception_ptr failure_;  // the walk's error, thrown by the call after its band
+    std::exception_ptr walkError_;  // the walk's error, once the readers' steps are added
+    std::exception_ptr failure_;    // the walk's error, thrown by the call after its band
 };
 
 }  // namespace tv

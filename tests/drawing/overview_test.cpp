@@ -265,6 +265,43 @@ TEST(Overview, ATileThatCannotBeReadStaysBlackAndIsCounted) {
     }
 }
 
+// Many more tiles than the build reads ahead of its sums, on two threads, some of them unreadable
+// and some smaller than their cells: the cells still add up in walk order, the unreadable ones
+// counted in that order; a build cancelled among them ends at once.
+TEST(Overview, ManyTilesReadAheadAddUpInWalkOrder) {
+    const test::TempDir dir;
+    const RealMap map{dir, 20};
+    TileList files;
+    for (int n = 1; n <= 400; ++n) files.push_back(n % 13 == 0 ? map.Tile(n, 20, 10) : map.Tile(n));
+    std::vector<int> broken;
+    for (int n = 9; n <= 400; n += 9) {
+        test::WriteTile(files[static_cast<size_t>(n - 1)], Bitmap(64, 32));
+        broken.push_back(n);
+    }
+    const Bitmap exported = Exported(files, 20, dir);
+    for (const int n : broken)
+        dir.Write(std::filesystem::path(files[static_cast<size_t>(n - 1)]).filename().string(),
+                  "BM not a picture");
+
+    for (const int limit : {1024, 90}) {
+        const Built built = Build(files, 20, limit);
+        EXPECT_EQ(Difference(built.picture, BoxFiltered(exported, built.size)), "") << limit;
+        EXPECT_EQ(built.gap, "") << limit;
+        EXPECT_EQ(built.drawn, static_cast<int64_t>(399 - broken.size())) << limit;
+        EXPECT_EQ(built.unreadCount, static_cast<int64_t>(broken.size())) << limit;
+        ASSERT_EQ(built.unread.size(), broken.size()) << limit;
+        for (size_t i = 0; i < broken.size(); ++i) {
+            EXPECT_EQ(built.unread[i].x, (broken[i] - 1) % 20 * 64) << broken[i];
+            EXPECT_EQ(built.unread[i].y, (broken[i] - 1) / 20 * 32) << broken[i];
+        }
+        EXPECT_EQ(built.percents.back(), 100) << limit;
+        EXPECT_EQ(built.error, "") << limit;
+    }
+    const Built cancelled = Build(files, 20, 1024, [](int band) { return band == 5; });
+    EXPECT_EQ(cancelled.percents.size(), 5u);
+    EXPECT_EQ(cancelled.picture.Pixel(0, 5 * 32), kUnbuilt);
+}
+
 // A name whose number does not convert ends the walk where the cursor reaches it: the build gives
 // the rows drawn so far and then ends with the walk's error.
 TEST(Overview, AWalkThatFailsGivesWhatItDrewThenItsError) {
