@@ -71,16 +71,20 @@ inline void Open(TForm1& form, ModalDriver& driver, const std::string& path) {
     Choose(form, "NFOpen");
 }
 
-// What the client area shows now.
-inline Bitmap Shown(const TForm1& form) {
-    const QImage image =
-        form.centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+// What widget shows now, as our pixels.
+inline Bitmap Grabbed(QWidget& widget) {
+    const QImage image = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
     Bitmap pixels(image.width(), image.height());
     for (int y = 0; y < image.height(); ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) pixels.Row(y)[x] = row[x] & 0xFFFFFF;
     }
     return pixels;
+}
+
+// What the client area shows now.
+inline Bitmap Shown(const TForm1& form) {
+    return Grabbed(*form.centralWidget());
 }
 
 inline uint32_t Background(const TForm1& form) {

@@ -99,16 +99,6 @@ bool Built(const TOverview& overview) {
     return QTest::qWaitFor([&] { return !Status(overview).startsWith("Построение"); }, 60000);
 }
 
-Bitmap Grabbed(QWidget& widget) {
-    const QImage image = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    Bitmap pixels(image.width(), image.height());
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) pixels.Row(y)[x] = row[x] & 0xFFFFFF;
-    }
-    return pixels;
-}
-
 // picture, at the map's own size, with the frame around the part of the map that a client area
 // width x height shows at the offsets: the view places the map's pixel (x, y) at
 // (x + 64 + shiftX, y + 32 + shiftY). Edges beyond the picture are not drawn.
