@@ -2,15 +2,19 @@
 // tells what Tessaview reads in a tile directory.
 #include <unistd.h>
 
+#include <atomic>
 #include <charconv>
 #include <csignal>
 #include <cstdint>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "catalogue/grid_shape.h"
+#include "cli/export_jobs.h"
 #include "cli/open_map.h"
 #include "cli/report.h"
 #include "drawing/export.h"
@@ -24,7 +28,7 @@ namespace {
 using tv::cli::ErrorLine;
 
 constexpr std::string_view kUsage =
-    "Usage: tessaview-export [--quiet] [--columns N|auto] TILE OUT.bmp [TILE OUT.bmp ...]\n"
+    "Usage: tessaview-export [--quiet] [-j N] [--columns N|auto] TILE OUT.bmp [TILE OUT.bmp ...]\n"
     "       tessaview-export --info [--list] [--columns N|auto] TILE\n"
     "\n"
     "Reads the directory of TILE (one tile file as it would be picked in Tessaview's open\n"
@@ -40,6 +44,9 @@ constexpr std::string_view kUsage =
     "between: \"out.bmp: /maps/x/t10500.bmp: Stream read error.\"\n"
     "\n"
     "  --quiet    no progress on standard error (shown only when it is a terminal)\n"
+    "  -j N, --jobs N\n"
+    "             export up to N maps at the same time (default: the number of\n"
+    "             processors); each picture is the same as one at a time would be\n"
     "  --info     print the number of tiles, the grid's columns and rows, and the size of\n"
     "             the picture that an export writes\n"
     "  --list     with --info, then print the ordered tile list, one path per line\n"
@@ -64,6 +71,7 @@ struct Options {
     bool quiet = false;
     bool info = false;
     bool list = false;
+    unsigned jobs = 0;  // maps exported at once; 0: as many as there are processors
     Columns columns;
     std::vector<std::string> names;  // TILE, or TILE OUT pairs
 };
@@ -93,6 +101,15 @@ Columns ParseColumns(std::string_view value) {
     return {Columns::Kind::kGiven, width};
 }
 
+// The value of -j: a number of maps from 1 on in decimal digits.
+unsigned ParseJobs(std::string_view value) {
+    unsigned jobs = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), jobs);
+    if (error != std::errc() || end != value.data() + value.size() || jobs < 1)
+        throw UsageError("-j takes a number of maps from 1 on, not \"" + std::string(value) + "\"");
+    return jobs;
+}
+
 Options ParseOptions(const std::vector<std::string_view>& args) {
     Options options;
     bool optionsEnded = false;
@@ -110,6 +127,13 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
             options.info = true;
         } else if (arg == "--list") {
             options.list = true;
+        } else if (arg == "-j" || arg == "--jobs") {
+            if (i + 1 == args.size()) throw UsageError("-j takes a number of maps");
+            options.jobs = ParseJobs(args[++i]);
+        } else if (arg.starts_with("--jobs=")) {
+            options.jobs = ParseJobs(arg.substr(7));
+        } else if (arg.starts_with("-j")) {
+            options.jobs = ParseJobs(arg.substr(2));
         } else if (arg == "--columns") {
             if (i + 1 == args.size()) throw UsageError("--columns takes a number of cells or auto");
             options.columns = ParseColumns(args[++i]);
@@ -170,31 +194,38 @@ int RunInfo(const Options& options) {
     return 0;
 }
 
-// Writes TILE's map to OUT, whose absolute path is outPath.
-void ExportMap(const std::string& tile, const Columns& columns, const std::string& out,
-               const std::string& outPath, bool showProgress) {
+// Writes TILE's map to the picture whose absolute path is outPath.
+void ExportMap(const std::string& tile, const Columns& columns, const std::string& outPath,
+               const std::function<void(int percent)>& progress) {
     const tv::cli::Map map = OpenMap(tile, columns);
     int32_t rowCount = 0;
     tv::PanoramaExport exporter(map.tiles, map.colCount, rowCount, outPath);
-    tv::cli::ProgressLine line(showProgress, out);
-    exporter.Run([&line](int percent) { line.Show(percent); });
+    exporter.Run(progress);
 }
 
 int RunExport(const Options& options) {
-    const bool showProgress = !options.quiet && isatty(STDERR_FILENO) == 1;
-    int status = 0;
-    for (size_t pair = 0; pair < options.names.size(); pair += 2) {
-        const std::string& out = options.names[pair + 1];
+    const size_t count = options.names.size() / 2;
+    std::vector<std::string> outs;
+    for (size_t map = 0; map < count; ++map) outs.push_back(options.names[2 * map + 1]);
+    tv::cli::MapsProgress progress(!options.quiet && isatty(STDERR_FILENO) == 1, outs);
+    std::atomic<bool> failed{false};
+    const unsigned jobs = options.jobs > 0 ? options.jobs : tv::cli::ProcessorCount();
+    tv::cli::RunAtOnce(count, jobs, [&](size_t map) {
+        const std::string& out = outs[map];
         std::string outPath;
+        int shown = -1;
         try {
             outPath = tv::cli::Absolute(out);
-            ExportMap(options.names[pair], options.columns, out, outPath, showProgress);
+            ExportMap(options.names[2 * map], options.columns, outPath, [&](int percent) {
+                if (percent != std::exchange(shown, percent)) progress.Show(map, percent);
+            });
         } catch (const std::exception& error) {
-            std::cerr << ErrorLine(out, error, outPath) << '\n';
-            status = 1;
+            failed = true;
+            progress.Error(ErrorLine(out, error, outPath));
         }
-    }
-    return status;
+        progress.Done(map);
+    });
+    return failed ? 1 : 0;
 }
 
 }  // namespace

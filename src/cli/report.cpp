@@ -1,6 +1,7 @@
 #include "report.h"
 
 #include <iostream>
+#include <utility>
 
 #include "platform/errors.h"
 #include "platform/terminal_text.h"
@@ -35,18 +36,55 @@ std::string ErrorLine(std::string_view subject, const std::exception& error,
     return TerminalText(line);
 }
 
-ProgressLine::ProgressLine(bool shown, std::string_view name)
-    : shown_(shown), name_(TerminalText(name)) {}
-
-ProgressLine::~ProgressLine() {
-    if (started_) std::cerr << '\n';
+MapsProgress::MapsProgress(bool shown, std::vector<std::string> outs)
+    : shown_(shown), outs_(std::move(outs)), percents_(outs_.size(), 0) {
+    for (std::string& out : outs_) out = TerminalText(out);
 }
 
-void ProgressLine::Show(int percent) {
-    if (!shown_ || percent == shownPercent_) return;
-    shownPercent_ = percent;
-    started_ = true;
-    std::cerr << '\r' << name_ << ": " << percent << '%' << std::flush;
+MapsProgress::~MapsProgress() {
+    if (!line_.empty()) std::cerr << '\n' << std::flush;
+}
+
+void MapsProgress::Show(size_t map, int percent) {
+    if (!shown_) return;
+    const std::lock_guard lock(mutex_);
+    percents_[map] = percent;
+    Draw();
+}
+
+void MapsProgress::Done(size_t map) {
+    const std::lock_guard lock(mutex_);
+    percents_[map] = 100;
+    ++done_;
+    if (shown_ && outs_.size() > 1) Draw();
+}
+
+void MapsProgress::Error(const std::string& line) {
+    const std::lock_guard lock(mutex_);
+    if (line_.empty()) {
+        std::cerr << line << '\n' << std::flush;
+        return;
+    }
+    // Over the progress line, blanked, which then follows below.
+    std::cerr << '\r' << std::string(line_.size(), ' ') << '\r' << line << '\n'
+              << line_ << std::flush;
+}
+
+void MapsProgress::Draw() {
+    std::string line;
+    if (outs_.size() == 1) {
+        line = outs_.front() + ": " + std::to_string(percents_.front()) + '%';
+    } else {
+        int total = 0;
+        for (const int percent : percents_) total += percent;
+        line = "Maps done: " + std::to_string(done_) + " of " + std::to_string(outs_.size()) +
+               ", " + std::to_string(total / static_cast<int>(outs_.size())) + '%';
+    }
+    if (line == line_) return;
+    // A shorter line than the one before (the share's digits) leaves no trace of it.
+    const size_t blank = line_.size() > line.size() ? line_.size() - line.size() : 0;
+    line_ = std::move(line);
+    std::cerr << '\r' << line_ << std::string(blank, ' ') << std::flush;
 }
 
 }  // namespace tv::cli

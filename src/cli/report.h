@@ -2,9 +2,12 @@
 // Every name in them is escaped for the terminal.
 #pragma once
 
+#include <cstddef>
 #include <exception>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tv::cli {
 
@@ -15,21 +18,32 @@ namespace tv::cli {
 std::string ErrorLine(std::string_view subject, const std::exception& error,
                       std::string_view subjectPath = {});
 
-// One line on standard error that counts up while a map is written.
-class ProgressLine {
+// The progress of an export on standard error, from any number of threads at once: one line,
+// "out.bmp: 42%" for one map, "Maps done: 3 of 8, 42%" for several, the share being the mean of
+// the maps' own. Error lines go above it, so that it stays the last line until the end.
+class MapsProgress {
   public:
-    ProgressLine(bool shown, std::string_view name);
-    ProgressLine(const ProgressLine&) = delete;
-    ProgressLine& operator=(const ProgressLine&) = delete;
-    ~ProgressLine();
+    // Shows nothing but the errors unless shown; outs are the pictures being written.
+    MapsProgress(bool shown, std::vector<std::string> outs);
+    MapsProgress(const MapsProgress&) = delete;
+    MapsProgress& operator=(const MapsProgress&) = delete;
+    ~MapsProgress();
 
-    void Show(int percent);
+    // map (an index into outs) is percent written; when it is done, written or not, Done.
+    void Show(size_t map, int percent);
+    void Done(size_t map);
+    // Writes line, one error, to standard error.
+    void Error(const std::string& line);
 
   private:
+    void Draw();  // with mutex_ held
+
+    std::mutex mutex_;
     bool shown_;
-    std::string name_;
-    int shownPercent_ = -1;
-    bool started_ = false;
+    std::vector<std::string> outs_;  // escaped for the terminal
+    std::vector<int> percents_;
+    size_t done_ = 0;
+    std::string line_;  // the line shown last
 };
 
 }  // namespace tv::cli

@@ -69,7 +69,10 @@ std::string ErrorMessage(const std::exception& error) {
 }
 
 std::string SystemReason(int errorNumber) {
-    std::string reason = std::strerror(errorNumber);
+    // strerror_r rather than strerror: several maps may be exported, and fail, at the same time.
+    // This is the GNU strerror_r, which returns the text (in buf or a static one).
+    char buf[256];
+    std::string reason = strerror_r(errorNumber, buf, sizeof buf);
     while (!reason.empty() && (reason.back() == ' ' || reason.back() == '.')) reason.pop_back();
     return reason;
 }

@@ -33,17 +33,24 @@ constexpr std::array kCleanupSignals = {SIGINT, SIGTERM, SIGHUP};
 // The temporary name used where ".<name>.XXXXXX" would be longer than the file system allows.
 constexpr std::string_view kShortPrefix = ".tessaview-";
 
-// The one named temporary file that the signal handler removes, by its directory and its name.
-// A ReplacingFile claims the slot, writes the name, then publishes the directory; the handler
+// The named temporary files that the signal handler removes, each by its directory and its name,
+// one slot per file being written at once (several maps may be exported at the same time). A
+// ReplacingFile claims a free slot, writes the name, then publishes the directory; the handler
 // reads the directory and, when it is set, the name. Lock-free atomics are safe in a handler.
-std::atomic<bool> cleanupClaimed{false};
-std::atomic<int> cleanupDirectory{-1};
-char cleanupName[NAME_MAX + 1];
+struct CleanupSlot {
+    std::atomic<bool> claimed{false};
+    std::atomic<int> directory{-1};
+    char name[NAME_MAX + 1];
+};
+constexpr int kCleanupSlots = 64;
+std::array<CleanupSlot, kCleanupSlots> cleanupSlots;
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
 
 extern "C" void RemoveTemporaryAndEnd(int signal) {
-    const int directory = cleanupDirectory.load();
-    if (directory >= 0) unlinkat(directory, cleanupName, 0);
+    for (CleanupSlot& slot : cleanupSlots) {
+        const int directory = slot.directory.load();
+        if (directory >= 0) unlinkat(directory, slot.name, 0);
+    }
     // The handler was installed with SA_RESETHAND: raised again, the signal ends the process as
     // it would have without us, once the handler returns.
     raise(signal);
@@ -67,18 +74,25 @@ class SignalsHeld {
     sigset_t previous_{};
 };
 
-// Tells the signal handler to remove name in directory; false when it already knows another
-// file, which then stays its owner's to remove.
-bool ArmCleanup(int directory, const std::string& name) {
-    if (name.size() > NAME_MAX || cleanupClaimed.exchange(true)) return false;
-    std::memcpy(cleanupName, name.c_str(), name.size() + 1);
-    cleanupDirectory.store(directory);
-    return true;
+// Tells the signal handler to remove name in directory: the slot it took, or -1 when every slot
+// is taken, and the file then stays its owner's to remove.
+int ArmCleanup(int directory, const std::string& name) {
+    if (name.size() > NAME_MAX) return -1;
+    for (int index = 0; index < kCleanupSlots; ++index) {
+        CleanupSlot& slot = cleanupSlots[static_cast<size_t>(index)];
+        if (slot.claimed.exchange(true)) continue;
+        std::memcpy(slot.name, name.c_str(), name.size() + 1);
+        slot.directory.store(directory);
+        return index;
+    }
+    return -1;
 }
 
-void DisarmCleanup() {
-    cleanupDirectory.store(-1);
-    cleanupClaimed.store(false);
+void DisarmCleanup(int index) {
+    if (index < 0) return;
+    CleanupSlot& slot = cleanupSlots[static_cast<size_t>(index)];
+    slot.directory.store(-1);
+    slot.claimed.store(false);
 }
 
 // The directory part of path ("." for a bare name) and the name after it.
@@ -285,7 +299,7 @@ void ReplacingFile::RemoveNamed() {
     if (tempName_.empty()) return;
     const SignalsHeld held;
     unlinkat(directory_.Get(), tempName_.c_str(), 0);
-    if (std::exchange(signalCleanup_, false)) DisarmCleanup();
+    DisarmCleanup(std::exchange(signalCleanup_, -1));
     tempName_.clear();
 }
 
@@ -342,7 +356,7 @@ void ReplacingFile::Commit() {
         const SignalsHeld held;
         if (renameat(directory_.Get(), tempName_.c_str(), directory_.Get(), name_.c_str()) != 0)
             throw EFCreateError(path_, errno);
-        if (std::exchange(signalCleanup_, false)) DisarmCleanup();
+        DisarmCleanup(std::exchange(signalCleanup_, -1));
         tempName_.clear();
     }
     // The rename survives a crash once the directory is on disk; the picture is in place either

@@ -79,12 +79,12 @@ class ReplacingFile {
     void LinkUnnamed();
     void RemoveNamed();
 
-    std::string path_;            // as the caller names it, for messages
-    std::string name_;            // the target's name in its directory, links followed
-    Descriptor directory_;        // the target's directory
-    Descriptor file_;             // the temporary file
-    std::string tempName_;        // the temporary file's name in the directory; empty while unnamed
-    bool signalCleanup_ = false;  // whether the signal handler knows tempName_
+    std::string path_;        // as the caller names it, for messages
+    std::string name_;        // the target's name in its directory, links followed
+    Descriptor directory_;    // the target's directory
+    Descriptor file_;         // the temporary file
+    std::string tempName_;    // the temporary file's name in the directory; empty while unnamed
+    int signalCleanup_ = -1;  // the signal handler's slot for tempName_, or -1
 };
 
 // Installs handlers for SIGINT, SIGTERM and SIGHUP that remove a named temporary file of a

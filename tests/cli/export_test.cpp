@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -140,9 +141,9 @@ TEST(TessaviewExport, AnswersHelpAndVersionAndRefusesBadArguments) {
              {"--help"}, {"a.bmp", "--help"}, {"--info", "a.bmp", "--help", "--bogus"}}) {
         const Result help = Export(args);
         EXPECT_EQ(help.status, 0) << args.size();
-        EXPECT_NE(
-            help.out.find("Usage: tessaview-export [--quiet] [--columns N|auto] TILE OUT.bmp"),
-            std::string::npos);
+        EXPECT_NE(help.out.find(
+                      "Usage: tessaview-export [--quiet] [-j N] [--columns N|auto] TILE OUT.bmp"),
+                  std::string::npos);
         EXPECT_NE(help.out.find("tessaview-export --info [--list] [--columns N|auto] TILE"),
                   std::string::npos);
     }
@@ -179,6 +180,12 @@ TEST(TessaviewExport, AnswersHelpAndVersionAndRefusesBadArguments) {
         {{"--columns", "4294967297", tile, picture},
          "--columns takes a number of cells from 1 on, or auto, not \"4294967297\""},
         {{tile, picture, "--columns"}, "--columns takes a number of cells or auto."},
+        // Maps at once: a number from 1 on, in any of the usual spellings.
+        {{"-j", "0", tile, picture}, "-j takes a number of maps from 1 on, not \"0\""},
+        {{"-jx", tile, picture}, "-j takes a number of maps from 1 on, not \"x\""},
+        {{"--jobs=", tile, picture}, "-j takes a number of maps from 1 on, not \"\""},
+        {{"--jobs", "-2", tile, picture}, "-j takes a number of maps from 1 on, not \"-2\""},
+        {{tile, picture, "-j"}, "-j takes a number of maps."},
     };
     for (const auto& c : cases) {
         const Result run = Export(c.args);
@@ -218,6 +225,56 @@ TEST(TessaviewExport, ExportsEachMapAndGoesOnAfterOneThatFails) {
         Export({"--quiet", dir.Dir() + "Tarant/Town Map/t1003.bmp", dir.Dir() + "out/again.bmp"});
     EXPECT_EQ(good.status, 0) << good.err;
     EXPECT_EQ(good.err, "");
+}
+
+// Maps exported at the same time come out byte for byte as one at a time, whatever the spelling
+// of -j, and a map that fails among them is reported while the others are written.
+TEST(TessaviewExport, ExportsMapsAtTheSameTimeAsOneAfterAnother) {
+    test::TempDir dir;
+    const std::vector<std::string> towns = {"Tarant", "Ashbury", "Broken", "Dernholm", "Caladon"};
+    std::vector<std::string> args;
+    for (size_t town = 0; town < towns.size(); ++town) {
+        const std::string tiles = dir.Dir() + towns[town] + "/Town Map/";
+        // Maps that differ: each town's tiles have colours of their own.
+        for (int row = 0; row < 3; ++row)
+            for (int col = 3; col <= 8; ++col) {
+                const int number = row * 10 + col;
+                const std::string path = test::WriteTile(tiles, number, 3);
+                test::WriteTile(path, Bitmap(64, 32,
+                                             (0x336699u * static_cast<uint32_t>(number) +
+                                              0x102030u * static_cast<uint32_t>(town)) &
+                                                 0xFFFFFFu));
+            }
+        args.push_back(tiles + "t1003.bmp");
+        args.push_back(towns[town] + ".bmp");
+    }
+    dir.Write("Broken/Town Map/t1016.bmp", "not a bitmap");
+    const std::string brokenError =
+        "Broken.bmp: " + dir.Dir() + "Broken/Town Map/t1016.bmp: Stream read error.\n";
+    std::map<std::string, std::string> oneByOne;
+    for (const std::string jobs : {"-j1", "-j", "--jobs", "--jobs=3", ""}) {
+        const std::string out = dir.Dir() + "out" + jobs + "/";
+        std::filesystem::create_directories(out);
+        dir.Write("out" + jobs + "/Broken.bmp", "the old picture");
+        std::vector<std::string> run = {jobs};
+        if (jobs == "-j" || jobs == "--jobs") run.push_back("4");
+        if (jobs.empty()) run.clear();  // as many as there are processors
+        run.insert(run.end(), args.begin(), args.end());
+        const Result result = Export(run, "cd " + Quote(out) + " && ");
+        EXPECT_EQ(result.status, 1) << jobs;
+        EXPECT_EQ(result.err, brokenError) << jobs;
+        EXPECT_EQ(test::ReadText(out + "Broken.bmp"), "the old picture") << jobs;
+        for (const std::string& town : towns) {
+            if (town == "Broken") continue;
+            const std::string picture = test::ReadText(out + town + ".bmp");
+            EXPECT_EQ(picture.size(), 54u + 640 * 384 * 4) << jobs << town;
+            if (jobs == "-j1")
+                oneByOne[town] = picture;
+            else
+                EXPECT_EQ(picture, oneByOne[town]) << jobs << town;
+        }
+    }
+    EXPECT_NE(oneByOne["Tarant"], oneByOne["Ashbury"]);
 }
 
 TEST(TessaviewExport, AnExportThatFailsHalfwayKeepsTheOldFile) {
@@ -290,6 +347,33 @@ TEST(TessaviewExport, ShowsProgressOnATerminalUnlessQuiet) {
     EXPECT_EQ(shown.substr(0, shown.find('%') + 1), '\r' + first) << shown;
     EXPECT_NE(shown.find("map\\033[2J.bmp: 100%"), std::string::npos) << shown;
     EXPECT_EQ(onTerminal("--quiet"), "");
+}
+
+// Several maps on a terminal: one line counting the maps done and their mean share, with an
+// error line above it rather than through it.
+TEST(TessaviewExport, ShowsOneProgressLineForSeveralMaps) {
+    test::TempDir dir;
+    WriteMap(dir.Dir() + "Town Map/");
+    const std::string tile = Quote(dir.Dir() + "Town Map/t1003.bmp");
+    const std::string command = std::string(TESSAVIEW_EXPORT) + " -j 2 " + tile + " " +
+                                Quote(dir.Dir() + "a.bmp") + " " + tile + " " +
+                                Quote(dir.Dir() + "no/such/b.bmp") + " " + tile + " " +
+                                Quote(dir.Dir() + "c.bmp");
+    const std::string log = dir.Dir() + "terminal";
+    const int status =
+        std::system(("script -qec " + Quote(command) + " /dev/null >" + log + " 2>&1").c_str());
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    const std::string shown = test::ReadText(log);
+    const std::string error = dir.Dir() + "no/such/b.bmp: Cannot create file \"" + dir.Dir() +
+                              "no/such/b.bmp\". No such file or directory.";
+    // The error starts a line of its own and ends one.
+    const size_t at = shown.find(error + "\r\n");
+    ASSERT_NE(at, std::string::npos) << shown;
+    EXPECT_TRUE(at == 0 || shown[at - 1] == '\r' || shown[at - 1] == '\n') << shown;
+    const std::string last = "Maps done: 3 of 3, 100%\r\n";
+    ASSERT_GE(shown.size(), last.size());
+    EXPECT_EQ(shown.substr(shown.size() - last.size()), last) << shown;
+    EXPECT_EQ(shown.find("a.bmp: "), std::string::npos) << shown;
 }
 
 // Names are taken as the system takes them: after "--", a name may start with a dash, and ".."

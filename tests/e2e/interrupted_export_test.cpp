@@ -5,6 +5,7 @@
 // O_TMPFILE (a library loaded into the program refuses it).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -61,27 +62,33 @@ std::string WriteWideMap(const std::string& directory) {
     return directory + "t1000005.bmp";
 }
 
-// Whether process has a file open in directory: the temporary file being written.
-bool IsWritingInto(const Process& process, const std::string& directory) {
+// How many files process has open in directory: the temporary files being written.
+size_t FilesOpenIn(const Process& process, const std::string& directory) {
     std::error_code error;
+    size_t count = 0;
     const std::filesystem::path fds = "/proc/" + std::to_string(process.Id()) + "/fd";
     for (const auto& entry : std::filesystem::directory_iterator(fds, error)) {
         const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
-        if (!error && target.starts_with(directory)) return true;
+        if (!error && target.starts_with(directory)) ++count;
     }
-    return false;
+    return count;
 }
 
-// Interrupts program once it writes into out's directory; expects it ended by the signal, with
-// out as it was and alone in its directory.
-void InterruptAndCheck(Process& program, const test::TempDir& outDir, const std::string& out,
+// Interrupts program once it writes into outs' directory, all of them at once; expects it ended
+// by the signal, with each of outs as it was and nothing else in their directory.
+void InterruptAndCheck(Process& program, const test::TempDir& outDir, const Names& outs,
                        int signal) {
-    ASSERT_TRUE(Eventually([&] { return IsWritingInto(program, outDir.Dir()); }))
-        << "the export did not start";
+    ASSERT_TRUE(Eventually([&] { return FilesOpenIn(program, outDir.Dir()) == outs.size(); }))
+        << "the exports did not start";
     program.Signal(signal);
     EXPECT_EQ(program.WaitFor(kPatience), 128 + signal);
-    EXPECT_EQ(test::EntryNames(outDir.Path()), Names{"old.bmp"});
-    EXPECT_EQ(test::ReadText(out), "the old picture");
+    Names names;
+    for (const std::string& out : outs) {
+        EXPECT_EQ(test::ReadText(out), "the old picture");
+        names.push_back(std::filesystem::path(out).filename());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(test::EntryNames(outDir.Path()), names);
 }
 
 class InterruptedExport : public testing::TestWithParam<Interruption> {};
@@ -89,10 +96,12 @@ class InterruptedExport : public testing::TestWithParam<Interruption> {};
 TEST_P(InterruptedExport, FromTheCommandLine) {
     const test::TempDir maps, outDir, logs;
     const std::string tile = WriteWideMap(maps.Dir() + "Town Map/");
-    const std::string out = outDir.Write("old.bmp", "the old picture");
-    Process program({TESSAVIEW_EXPORT, tile, out}, ProgramEnvironment(GetParam().temporary),
-                    logs.Dir() + "log");
-    InterruptAndCheck(program, outDir, out, GetParam().signal);
+    // Two maps written at the same time: each temporary file goes.
+    const Names outs = {outDir.Write("old.bmp", "the old picture"),
+                        outDir.Write("older.bmp", "the old picture")};
+    Process program({TESSAVIEW_EXPORT, "-j", "2", tile, outs[0], tile, outs[1]},
+                    ProgramEnvironment(GetParam().temporary), logs.Dir() + "log");
+    InterruptAndCheck(program, outDir, outs, GetParam().signal);
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, InterruptedExport,
@@ -116,7 +125,7 @@ TEST_P(InterruptedSaveAs, FromTheWindow) {
     desktop_->WaitForActiveWindow(kMainTitle);
     desktop_->Keys({"ctrl+s"});
     EnterFileName(desktop_->WaitForActiveWindow("^Сохранение рисунка$"), out);
-    InterruptAndCheck(*program_, outDir, out, GetParam().signal);
+    InterruptAndCheck(*program_, outDir, {out}, GetParam().signal);
     program_.reset();  // ended: nothing left to close
 }
 
