@@ -39,4 +39,20 @@ if(TESSAVIEW_GUI)
   set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, qt6-translations-l10n, qt6-wayland")
 endif()
 
+# The two files Debian asks of every package, in /usr/share/doc/tessaview: the copyright file in
+# the machine-readable format, and the changelog, compressed without a name or time stamp (gzip
+# -9n) so that every build gives the same bytes.
+set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/tessaview)
+add_custom_command(OUTPUT changelog.gz
+  COMMAND gzip -9nc ${CMAKE_CURRENT_LIST_DIR}/debian/changelog > changelog.gz
+  DEPENDS ${CMAKE_CURRENT_LIST_DIR}/debian/changelog
+  VERBATIM
+)
+add_custom_target(debian_changelog ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
+        DESTINATION ${doc_dir})
+# What lintian says wrongly of this package, each with its reason, where lintian looks for it.
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME tessaview)
+
 include(CPack)

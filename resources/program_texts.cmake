@@ -72,3 +72,16 @@ function(write_desktop_entry template entry)
   string(REPLACE "\\" "\\\\" TESSAVIEW_DESCRIPTION "${TESSAVIEW_DESCRIPTION}")
   configure_file("${template}" "${entry}" @ONLY)
 endfunction()
+
+# write_metainfo(<template> <metainfo>): the AppStream metainfo with the makers' name, address
+# and site read above, escaped for XML.
+function(write_metainfo template metainfo)
+  foreach(text IN ITEMS CREDIT EMAIL SITE)
+    set(value "${TESSAVIEW_${text}}")
+    string(REPLACE "&" "&amp;" value "${value}")
+    string(REPLACE "<" "&lt;" value "${value}")
+    string(REPLACE ">" "&gt;" value "${value}")
+    set(TESSAVIEW_${text} "${value}")
+  endforeach()
+  configure_file("${template}" "${metainfo}" @ONLY)
+endfunction()

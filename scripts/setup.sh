@@ -20,6 +20,9 @@ packages=(
                                     # its screenshot client, and Qt's Wayland platform
   bsdutils                          # script(1): the command-line test gives the tool a terminal
   dpkg-dev file desktop-file-utils  # building the .deb (cpack, dpkg-shlibdeps) and checking it
+  lintian appstream                 # the package test: Debian's checks of the .deb, and of its
+                                    # AppStream metainfo (appstreamcli)
+  bash-completion                   # the completion test runs tessaview-export's completion in it
 )
 
 missing=()

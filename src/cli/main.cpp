@@ -37,7 +37,8 @@ constexpr std::string_view kUsage =
     "\n"
     "With TILE OUT.bmp pairs, writes each map to its OUT.bmp as Tessaview's Save As does,\n"
     "the same bytes, and goes on after a map that fails. An OUT.bmp that fails keeps what\n"
-    "it held. The exit status is 1 if any map failed.\n"
+    "it held. The exit status is 1 if any map failed; a mistake on the command line ends\n"
+    "it at once with exit status 2.\n"
     "\n"
     "Each error is one line on standard error, \"OUT.bmp: message\" (with --info,\n"
     "\"TILE: message\"); a file that the message concerns but does not name stands in\n"
@@ -249,8 +250,9 @@ int main(int argc, char** argv) {
         }
         return options.info ? RunInfo(options) : RunExport(options);
     } catch (const UsageError& error) {
-        std::cerr << ErrorLine("tessaview-export", error) << '\n' << kUsage;
-        return 1;
+        // One line naming the mistake and where to look, rather than the whole usage.
+        std::cerr << ErrorLine("tessaview-export", error) << "\nTry 'tessaview-export --help'\n";
+        return 2;
     } catch (const std::exception& error) {
         std::cerr << ErrorLine("tessaview-export", error) << '\n';
         return 1;

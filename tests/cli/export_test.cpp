@@ -189,9 +189,10 @@ TEST(TessaviewExport, AnswersHelpAndVersionAndRefusesBadArguments) {
     };
     for (const auto& c : cases) {
         const Result run = Export(c.args);
-        EXPECT_EQ(run.status, 1) << c.error;
-        EXPECT_EQ(run.err.substr(0, run.err.find('\n')), "tessaview-export: " + c.error);
-        EXPECT_NE(run.err.find("Usage:"), std::string::npos) << c.error;
+        // The mistake on one line and where to look on another, not the whole usage.
+        EXPECT_EQ(run.status, 2) << c.error;
+        EXPECT_EQ(run.out, "") << c.error;
+        EXPECT_EQ(run.err, "tessaview-export: " + c.error + "\nTry 'tessaview-export --help'\n");
     }
     EXPECT_FALSE(std::filesystem::exists(picture));
 }

@@ -2,8 +2,10 @@
 # Builds the Debian package from a built tree with cpack, unpacks it into a scratch root with
 # dpkg-deb and checks it as an installed system would see it: its control fields, Qt 6
 # dependencies and recommendations, exactly the programs and data files and nothing else (no
-# tests, benchmarks or libraries), a valid desktop entry, the icons and the manual pages, and
-# tessaview-export run from the unpacked tree on a small generated map.
+# tests, benchmarks or libraries), the copyright file and changelog, a valid desktop entry and
+# AppStream metainfo, the icons, the manual pages and the bash completion, and tessaview-export
+# run from the unpacked tree on a small generated map. lintian checks it as Debian's archive
+# would: any error, warning or info tag fails the test (pedantic ones are shown only).
 # Usage: debian_package_test.sh BUILD_DIR SCRATCH_DIR VERSION
 set -euo pipefail
 build=$1 scratch=$2 version=$3
@@ -39,6 +41,13 @@ for package in fonts-liberation2 qt6-translations-l10n qt6-wayland; do
   grep -qE "(^|, )$package( |,|$)" <<<"$recommends" || fail "Recommends lacks $package: $recommends"
 done
 
+# Every tag is shown, pedantic and experimental ones included, but those fail nothing. The
+# overrides the package ships (usr/share/lintian/overrides/tessaview) say why they are wrong.
+lintian --fail-on error,warning,info --tag-display-limit 0 -I -E --pedantic "$deb" \
+  >"$scratch/lintian.log" 2>&1 ||
+  { cat "$scratch/lintian.log"; fail "lintian found problems"; }
+cat "$scratch/lintian.log"
+
 root="$scratch/root"
 dpkg-deb -x "$deb" "$root"
 
@@ -46,10 +55,15 @@ sizes=(16x16 24x24 32x32 48x48 64x64 128x128 256x256)
 expected_files=(
   usr/bin/tessaview
   usr/bin/tessaview-export
-  usr/share/applications/tessaview.desktop
+  usr/share/applications/org.example.tessaview.desktop
+  usr/share/bash-completion/completions/tessaview-export
+  usr/share/doc/tessaview/changelog.gz
+  usr/share/doc/tessaview/copyright
   usr/share/icons/hicolor/scalable/apps/tessaview.svg
+  usr/share/lintian/overrides/tessaview
   usr/share/man/man1/tessaview-export.1.gz
   usr/share/man/man1/tessaview.1.gz
+  usr/share/metainfo/org.example.tessaview.metainfo.xml
 )
 for size in "${sizes[@]}"; do
   expected_files+=("usr/share/icons/hicolor/$size/apps/tessaview.png")
@@ -68,18 +82,53 @@ for size in "${sizes[@]}"; do
   [ "${width}x${height}" = "$size" ] || fail "$size icon is ${width}x${height}"
 done
 
-desktop="$root/usr/share/applications/tessaview.desktop"
+# The desktop entry offers the program in "Open With" but claims no file type: a package that
+# installs it must not make Tessaview the viewer of every BMP file.
+desktop="$root/usr/share/applications/org.example.tessaview.desktop"
 desktop-file-validate "$desktop" || fail "invalid desktop entry"
-for line in 'Name=Tessaview' 'Exec=tessaview %f' 'Icon=tessaview' 'MimeType=image/bmp;'; do
+for line in 'Name=Tessaview' 'Exec=tessaview %f' 'Icon=tessaview'; do
   grep -qxF "$line" "$desktop" || fail "desktop entry lacks $line"
 done
 grep -qE '^Comment=.+' "$desktop" || fail "desktop entry has no description"
 grep -qE '^Categories=(.*;)?Graphics;' "$desktop" || fail "desktop entry is not in Graphics"
+grep -qE '^Keywords=.+;$' "$desktop" || fail "desktop entry has no keywords"
+grep -qE '^Keywords\[ru\]=.+;$' "$desktop" || fail "desktop entry has no Russian keywords"
+if grep -E '^MimeType' "$desktop"; then fail "desktop entry claims file types"; fi
+
+# The metainfo is valid, names the desktop entry beside it and this version among its releases.
+metainfo="$root/usr/share/metainfo/org.example.tessaview.metainfo.xml"
+appstreamcli validate --no-net "$metainfo" || fail "invalid AppStream metainfo"
+appstreamcli validate-tree --no-net "$root" || fail "metainfo and desktop entry do not agree"
+for line in '<id>org.example.tessaview</id>' \
+  '<launchable type="desktop-id">org.example.tessaview.desktop</launchable>' \
+  "<release version=\"$version\" " '<binary>tessaview-export</binary>'; do
+  grep -qF "$line" "$metainfo" || fail "metainfo lacks $line"
+done
+
+# The copyright file is in the machine-readable format; the changelog's latest entry is this
+# version, compressed with neither a name nor a time stamp (gzip's flags byte 3 and the time at
+# bytes 4 to 7 are all zero).
+head -n1 "$root/usr/share/doc/tessaview/copyright" |
+  grep -qxF 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "copyright file is not machine-readable"
+changelog="$root/usr/share/doc/tessaview/changelog.gz"
+[ "$(zcat "$changelog" | dpkg-parsechangelog -l- -SVersion)" = "$version" ] ||
+  fail "the changelog's latest entry is not $version"
+[ "$(od -An -j3 -N5 -tu1 "$changelog" | tr -s ' ')" = " 0 0 0 0 0" ] ||
+  fail "changelog.gz keeps a name or time stamp"
 
 for page in tessaview tessaview-export; do
   zcat "$root/usr/share/man/man1/$page.1.gz" |
     grep -qF ".TH ${page^^} 1 \"\" \"Tessaview $version\"" ||
     fail "manual page $page(1) has no title line with the version"
+done
+
+# lintian checks the programs' relocations and position independence; that their string
+# functions are fortified, it can only guess. A fortified call is one of glibc's __*_chk.
+for program in tessaview tessaview-export; do
+  symbols=$(readelf --dyn-syms -W "$root/usr/bin/$program")
+  grep -qE ' UND __[a-z]+_chk@' <<<"$symbols" ||
+    fail "$program calls no fortified function"
 done
 
 if ldd "$root/usr/bin/tessaview" | grep -F 'not found'; then fail "tessaview misses libraries"; fi

@@ -179,7 +179,9 @@ TEST(ReplacingFile, RefusesOrWritesEachKindOfTarget) {
          [](const std::string& d) { Link("map/t12.bmp", d + "out.bmp"); }, "out.bmp",
          "It is the tile \"{dir}map/t12.bmp\" of the map being saved"},
         {"a hard link to a tile of the map",
-         [](const std::string& d) { link((d + "map/t12.bmp").c_str(), (d + "out.bmp").c_str()); },
+         [](const std::string& d) {
+             std::filesystem::create_hard_link(d + "map/t12.bmp", d + "out.bmp");
+         },
          "out.bmp", "It is the tile \"{dir}map/t12.bmp\" of the map being saved"},
         {"a copy of a tile: another file",
          [](const std::string& d) { std::filesystem::copy_file(d + "map/t12.bmp", d + "out.bmp"); },
