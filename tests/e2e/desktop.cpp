@@ -5,7 +5,11 @@
 #include <regex.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <stdexcept>
@@ -120,6 +124,15 @@ int Field(const std::string& printed, const std::string& label) {
     return std::stoi(printed.substr(at + label.size()));
 }
 
+// A log's text for a failure message: its last part, on one line.
+std::string LogText(const std::string& path) {
+    std::ifstream in(path);
+    std::string text(std::istreambuf_iterator<char>(in), {});
+    if (text.size() > 2000) text = "..." + text.substr(text.size() - 2000);
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text.empty() ? "(empty)" : text;
+}
+
 }  // namespace
 
 bool Eventually(const std::function<bool()>& condition, std::chrono::milliseconds bound) {
@@ -133,14 +146,26 @@ bool Eventually(const std::function<bool()>& condition, std::chrono::millisecond
 
 Desktop::Desktop(const std::string& workDir) {
     RequireTools();
+    // On a loaded machine a window manager now and then fails on the way up: one more try, on
+    // another display, before the test fails with what the logs say.
+    std::string failure;
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        failure = Start(workDir);
+        if (failure.empty()) return;
+        windowManager_.reset();
+        server_.reset();
+    }
+    throw std::runtime_error(failure);
+}
+
+std::string Desktop::Start(const std::string& workDir) {
     // A display of its own, drawn at random from numbers that desktops and xvfb-run (from 99
     // up) seldom take: another server on the machine starting or stopping on the same number,
     // in another test run, could take the display away from under the test.
     std::mt19937 random(std::random_device{}());
     std::uniform_int_distribution<int> numbers(200, 999);
     for (int attempt = 1; !server_; ++attempt) {
-        if (attempt > 20)
-            throw std::runtime_error("Xvfb found no free display; see " + workDir + "xvfb.log");
+        if (attempt > 20) return "Xvfb found no free display: " + LogText(workDir + "xvfb.log");
         const int display = numbers(random);
         server_ = StartServer(workDir, display);
         env_ = {"DISPLAY=" + DisplayName(display)};
@@ -153,13 +178,16 @@ Desktop::Desktop(const std::string& workDir) {
                                               "XDG_CACHE_HOME=" + workDir + "cache"},
                                   workDir + "openbox.log");
     // A window manager that has taken over the screen names its check window on the root.
-    bool ended = false;
+    std::optional<int> ended;
     const bool started = Eventually([&] {
-        ended = windowManager_->WaitFor(std::chrono::milliseconds(0)).has_value();
+        ended = windowManager_->WaitFor(std::chrono::milliseconds(0));
         return ended || !RootProperty("_NET_SUPPORTING_WM_CHECK").empty();
     });
-    if (!started || ended)
-        throw std::runtime_error("openbox did not start; see " + workDir + "openbox.log");
+    if (started && !ended) return {};
+    const std::string how =
+        ended ? "ended with status " + std::to_string(*ended) : "took over no screen";
+    return "openbox on " + env_[0] + " " + how + "; its log: " + LogText(workDir + "openbox.log") +
+           "; Xvfb's log: " + LogText(workDir + "xvfb.log");
 }
 
 std::string Desktop::Tool(const Args& args) const {

@@ -100,6 +100,9 @@ class Desktop {
     // Runs an X tool on this display; its output. Throws with its error output when it fails.
     std::string Tool(const Args& args) const;
 
+    // Starts the server and the window manager; what went wrong, or nothing.
+    std::string Start(const std::string& workDir);
+
     Environment env_;
     // Declared in starting order: destroyed, and so stopped, the other way round.
     std::unique_ptr<Process> server_;
