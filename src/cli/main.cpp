@@ -1,11 +1,12 @@
-// tessaview-export: the window's Open and Save As without a window. Exports maps to BMP files, or
-// tells what Tessaview reads in a tile directory.
+// tessaview-export: the window's Open and Save As without a window. Exports maps to BMP or PNG
+// files (or a PNG to standard output), or tells what Tessaview reads in a tile directory.
 #include <unistd.h>
 
 #include <charconv>
 #include <csignal>
 #include <cstdint>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +17,9 @@
 #include "drawing/export.h"
 #include "drawing/width_suggestion.h"
 #include "platform/errors.h"
+#include "platform/png_writer.h"
 #include "platform/replacing_file.h"
+#include "platform/stream_output.h"
 #include "platform/terminal_text.h"
 
 namespace {
@@ -25,6 +28,7 @@ using tv::cli::ErrorLine;
 
 constexpr std::string_view kUsage =
     "Usage: tessaview-export [--quiet] [--columns N|auto] TILE OUT.bmp [TILE OUT.bmp ...]\n"
+    "       tessaview-export [--columns N|auto] TILE OUT.png|-\n"
     "       tessaview-export --info [--list] [--columns N|auto] TILE\n"
     "\n"
     "Reads the directory of TILE (one tile file as it would be picked in Tessaview's open\n"
@@ -34,6 +38,11 @@ constexpr std::string_view kUsage =
     "With TILE OUT.bmp pairs, writes each map to its OUT.bmp as Tessaview's Save As does,\n"
     "the same bytes, and goes on after a map that fails. An OUT.bmp that fails keeps what\n"
     "it held. The exit status is 1 if any map failed.\n"
+    "\n"
+    "An OUT whose name ends in .png (in any letter case) gets a PNG file instead: 8-bit\n"
+    "RGB, the same pixels. OUT given as - writes the PNG to standard output, which must\n"
+    "not be a terminal; a reader that stops early (| head -c) ends the export with\n"
+    "status 1 and no message.\n"
     "\n"
     "Each error is one line on standard error, \"OUT.bmp: message\" (with --info,\n"
     "\"TILE: message\"); a file that the message concerns but does not name stands in\n"
@@ -170,6 +179,9 @@ int RunInfo(const Options& options) {
     return 0;
 }
 
+// The OUT that stands for standard output.
+constexpr std::string_view kStandardOutput = "-";
+
 // Writes TILE's map to OUT, whose absolute path is outPath.
 void ExportMap(const std::string& tile, const Columns& columns, const std::string& out,
                const std::string& outPath, bool showProgress) {
@@ -180,6 +192,23 @@ void ExportMap(const std::string& tile, const Columns& columns, const std::strin
     exporter.Run([&line](int percent) { line.Show(percent); });
 }
 
+// Writes TILE's map as a PNG to standard output, without progress: a pipeline's standard error
+// is often the user's terminal, and a line there would interleave with the next program's.
+void ExportMapToStandardOutput(const std::string& tile, const Columns& columns) {
+    // A picture's bytes would garble the terminal; a pipe or a file is what a user means.
+    if (isatty(STDOUT_FILENO) == 1)
+        throw tv::Error("Standard output is a terminal: send the picture to a pipe or a file");
+    const tv::cli::Map map = OpenMap(tile, columns);
+    int32_t rowCount = 0;
+    tv::PanoramaExport exporter(
+        map.tiles, map.colCount, rowCount, [](int64_t width, int64_t height) {
+            tv::PngWriter::CheckSize(width, height);
+            return std::make_unique<tv::PngWriter>(
+                tv::StreamOutput(STDOUT_FILENO), static_cast<int>(width), static_cast<int>(height));
+        });
+    exporter.Run([](int) {});
+}
+
 int RunExport(const Options& options) {
     const bool showProgress = !options.quiet && isatty(STDERR_FILENO) == 1;
     int status = 0;
@@ -187,8 +216,15 @@ int RunExport(const Options& options) {
         const std::string& out = options.names[pair + 1];
         std::string outPath;
         try {
+            if (out == kStandardOutput) {
+                ExportMapToStandardOutput(options.names[pair], options.columns);
+                continue;
+            }
             outPath = tv::cli::Absolute(out);
             ExportMap(options.names[pair], options.columns, out, outPath, showProgress);
+        } catch (const tv::EStreamClosed&) {
+            // The reader took what it wanted (head -c, say): nothing for the user to act on.
+            status = 1;
         } catch (const std::exception& error) {
             std::cerr << ErrorLine(out, error, outPath) << '\n';
             status = 1;
@@ -203,6 +239,9 @@ int main(int argc, char** argv) {
     // Past a file-size limit a write then fails, as on a full disk, and is reported with the
     // temporary file removed, rather than ending the program with it left behind.
     std::signal(SIGXFSZ, SIG_IGN);
+    // A reader of standard output that goes away makes a write fail, and the export end with
+    // status 1, rather than the program die by the signal.
+    std::signal(SIGPIPE, SIG_IGN);
     // Ctrl+C or a closing terminal during an export leaves no temporary file behind.
     tv::InstallSignalCleanup();
     const std::vector<std::string_view> args(argv + 1, argv + argc);
