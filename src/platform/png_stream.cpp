@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <climits>
 #include <condition_variable>
 #include <cstring>
 #include <exception>
@@ -49,17 +50,23 @@ class NonFinal {
     void Apply(std::vector<uint8_t>& deflated) {
         inflateReset(&inflater_);
         inflater_.next_in = deflated.data();
-        inflater_.avail_in = static_cast<uInt>(deflated.size());
+        inflater_.avail_in = 0;
         size_t headerByte = 0;  // where the block being decoded begins: byte, and bit in it
         int headerBit = 0;
         for (;;) {
+            if (inflater_.avail_in == 0) {
+                // zlib counts its input in 32 bits: a part of a very wide row comes in pieces.
+                const auto left =
+                    static_cast<size_t>(deflated.data() + deflated.size() - inflater_.next_in);
+                if (left == 0)
+                    throw std::logic_error("NonFinal: the compressor's output ends early");
+                inflater_.avail_in = static_cast<uInt>(std::min<size_t>(left, UINT_MAX));
+            }
             inflater_.next_out = junk_.data();
             inflater_.avail_out = static_cast<uInt>(junk_.size());
             const int result = inflate(&inflater_, Z_BLOCK);
             if (result != Z_OK && result != Z_BUF_ERROR)
                 throw std::logic_error("NonFinal: the compressor's output does not inflate");
-            if (result == Z_BUF_ERROR && inflater_.avail_in == 0)
-                throw std::logic_error("NonFinal: the compressor's output ends early");
             if ((inflater_.data_type & 128) == 0) continue;  // inside a block, output full
             const auto consumed = static_cast<size_t>(inflater_.next_in - deflated.data());
             const int unused = inflater_.data_type & 7;

@@ -31,6 +31,19 @@ Bitmap Rows(const Bitmap& picture, int first, int count) {
     return band;
 }
 
+// Pixels no compressor can shrink: libdeflate stores them in stored blocks, which the joining of
+// parts must handle as well as compressed ones.
+Bitmap Noise(int width, int height) {
+    Bitmap picture(width, height);
+    uint32_t state = 12345;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            state = state * 1664525u + 1013904223u;  // a linear congruential generator
+            picture.Row(y)[x] = state >> 8;
+        }
+    return picture;
+}
+
 // Writes picture to path in bands of bandHeight rows on threads threads.
 void WritePng(const std::string& path, const Bitmap& picture, int bandHeight, int threads) {
     PngWriter writer(path, picture.Width(), picture.Height(), {}, threads);
@@ -54,6 +67,7 @@ TEST(PngWriter, LibpngReadsBackThePixels) {
         {"black", Bitmap(300, 20), 7},
         {"a background, many parts", test::Background("wood-d"), 160},
         {"a background of flat colour and icons", test::Background("symbolic-l"), 1280},
+        {"noise, stored rather than compressed, in several parts", Noise(1000, 800), 64},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
