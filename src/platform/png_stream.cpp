@@ -152,7 +152,7 @@ class Workers {
   public:
     Workers(int count, size_t rowBytes) : rowBytes_(rowBytes) {
         for (int i = 0; i < count; ++i)
-            threads_.emplace_back([this](std::stop_token stop) { Work(stop); });
+            threads_.emplace_back([this](const std::stop_token& stop) { Work(stop); });
     }
     Workers(const Workers&) = delete;
     Workers& operator=(const Workers&) = delete;
@@ -175,7 +175,7 @@ class Workers {
     }
 
   private:
-    void Work(std::stop_token stop) {
+    void Work(const std::stop_token& stop) {
         std::optional<Compressor> compressor;
         for (;;) {
             std::shared_ptr<Part> part;

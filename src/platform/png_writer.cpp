@@ -114,7 +114,8 @@ void PngWriter::Commit() {
 void PngWriter::AddImageData(std::span<const uint8_t> bytes) {
     while (!bytes.empty()) {
         const size_t count = std::min(bytes.size(), kImageDataChunk - imageData_.size());
-        imageData_.insert(imageData_.end(), bytes.begin(), bytes.begin() + count);
+        const std::span<const uint8_t> taken = bytes.first(count);
+        imageData_.insert(imageData_.end(), taken.begin(), taken.end());
         bytes = bytes.subspan(count);
         if (imageData_.size() == kImageDataChunk) {
             WriteChunk("IDAT", imageData_);
