@@ -7,6 +7,9 @@ packages=(
   cmake make g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libdeflate-dev                    # PNG files: fast DEFLATE compression, CRC-32 and Adler-32
+  zlib1g-dev                        # PNG files: joining separately compressed parts into one stream
+  libpng-dev                        # the tests read back the PNG files with a decoder not ours
   clang libclang-rt-14-dev          # libFuzzer with AddressSanitizer and UBSan
   clang-format                      # the formatting check of scripts/test.sh
   gnome-backgrounds webp            # a real picture for the tests (a background, decoded by dwebp)

@@ -1,13 +1,15 @@
-// tessaview-export: the window's Open and Save As without a window. Exports maps to BMP files, or
-// tells what Tessaview reads in a tile directory.
+// tessaview-export: the window's Open and Save As without a window. Exports maps to BMP or PNG
+// files (or a PNG to standard output), or tells what Tessaview reads in a tile directory.
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <csignal>
 #include <cstdint>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,7 +22,9 @@
 #include "drawing/export.h"
 #include "drawing/width_suggestion.h"
 #include "platform/errors.h"
+#include "platform/png_writer.h"
 #include "platform/replacing_file.h"
+#include "platform/stream_output.h"
 #include "platform/terminal_text.h"
 
 namespace {
@@ -29,6 +33,7 @@ using tv::cli::ErrorLine;
 
 constexpr std::string_view kUsage =
     "Usage: tessaview-export [--quiet] [-j N] [--columns N|auto] TILE OUT.bmp [TILE OUT.bmp ...]\n"
+    "       tessaview-export [--columns N|auto] TILE OUT.png|-\n"
     "       tessaview-export --info [--list] [--columns N|auto] TILE\n"
     "\n"
     "Reads the directory of TILE (one tile file as it would be picked in Tessaview's open\n"
@@ -39,6 +44,11 @@ constexpr std::string_view kUsage =
     "the same bytes, and goes on after a map that fails. An OUT.bmp that fails keeps what\n"
     "it held. The exit status is 1 if any map failed; a mistake on the command line ends\n"
     "it at once with exit status 2.\n"
+    "\n"
+    "An OUT whose name ends in .png (in any letter case) gets a PNG file instead: 8-bit\n"
+    "RGB, the same pixels. OUT given as - writes the PNG to standard output, which must\n"
+    "not be a terminal; a reader that stops early (| head -c) ends the export with\n"
+    "status 1 and no message.\n"
     "\n"
     "Each error is one line on standard error, \"OUT.bmp: message\" (with --info,\n"
     "\"TILE: message\"); a file that the message concerns but does not name stands in\n"
@@ -76,6 +86,9 @@ struct Options {
     Columns columns;
     std::vector<std::string> names;  // TILE, or TILE OUT pairs
 };
+
+// The OUT that stands for standard output.
+constexpr std::string_view kStandardOutput = "-";
 
 class UsageError : public tv::Error {
   public:
@@ -151,6 +164,12 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
         if (options.names.size() % 2 != 0)
             throw UsageError("No picture file given for \"" + options.names.back() + "\"");
     }
+    if (!options.info) {
+        size_t toStandardOutput = 0;
+        for (size_t i = 1; i < options.names.size(); i += 2)
+            toStandardOutput += options.names[i] == kStandardOutput ? 1 : 0;
+        if (toStandardOutput > 1) throw UsageError("Only one picture can go to standard output");
+    }
     // An empty name would be taken as the current directory, or fail deep in the library.
     for (size_t i = 0; i < options.names.size(); ++i) {
         if (!options.names[i].empty()) continue;
@@ -204,11 +223,30 @@ void ExportMap(const std::string& tile, const Columns& columns, const std::strin
     exporter.Run(progress);
 }
 
+// Writes TILE's map as a PNG to standard output.
+void ExportMapToStandardOutput(const std::string& tile, const Columns& columns) {
+    // A picture's bytes would garble the terminal; a pipe or a file is what a user means.
+    if (isatty(STDOUT_FILENO) == 1)
+        throw tv::Error("Standard output is a terminal: send the picture to a pipe or a file");
+    const tv::cli::Map map = OpenMap(tile, columns);
+    int32_t rowCount = 0;
+    tv::PanoramaExport exporter(
+        map.tiles, map.colCount, rowCount, [](int64_t width, int64_t height) {
+            tv::PngWriter::CheckSize(width, height);
+            return std::make_unique<tv::PngWriter>(
+                tv::StreamOutput(STDOUT_FILENO), static_cast<int>(width), static_cast<int>(height));
+        });
+    exporter.Run([](int) {});
+}
+
 int RunExport(const Options& options) {
     const size_t count = options.names.size() / 2;
     std::vector<std::string> outs;
     for (size_t map = 0; map < count; ++map) outs.push_back(options.names[2 * map + 1]);
-    tv::cli::MapsProgress progress(!options.quiet && isatty(STDERR_FILENO) == 1, outs);
+    // A pipeline's standard error is often the user's terminal, where a progress line would
+    // interleave with what the next program prints.
+    const bool toPipe = std::find(outs.begin(), outs.end(), kStandardOutput) != outs.end();
+    tv::cli::MapsProgress progress(!options.quiet && !toPipe && isatty(STDERR_FILENO) == 1, outs);
     std::atomic<bool> failed{false};
     const unsigned jobs = options.jobs > 0 ? options.jobs : tv::cli::ProcessorCount();
     tv::cli::RunAtOnce(count, jobs, [&](size_t map) {
@@ -216,10 +254,17 @@ int RunExport(const Options& options) {
         std::string outPath;
         int shown = -1;
         try {
-            outPath = tv::cli::Absolute(out);
-            ExportMap(options.names[2 * map], options.columns, outPath, [&](int percent) {
-                if (percent != std::exchange(shown, percent)) progress.Show(map, percent);
-            });
+            if (out == kStandardOutput) {
+                ExportMapToStandardOutput(options.names[2 * map], options.columns);
+            } else {
+                outPath = tv::cli::Absolute(out);
+                ExportMap(options.names[2 * map], options.columns, outPath, [&](int percent) {
+                    if (percent != std::exchange(shown, percent)) progress.Show(map, percent);
+                });
+            }
+        } catch (const tv::EStreamClosed&) {
+            // The reader took what it wanted (head -c, say): nothing for the user to act on.
+            failed = true;
         } catch (const std::exception& error) {
             failed = true;
             progress.Error(ErrorLine(out, error, outPath));
@@ -235,6 +280,9 @@ int main(int argc, char** argv) {
     // Past a file-size limit a write then fails, as on a full disk, and is reported with the
     // temporary file removed, rather than ending the program with it left behind.
     std::signal(SIGXFSZ, SIG_IGN);
+    // A reader of standard output that goes away makes a write fail, and the export end with
+    // status 1, rather than the program die by the signal.
+    std::signal(SIGPIPE, SIG_IGN);
     // Ctrl+C or a closing terminal during an export leaves no temporary file behind.
     tv::InstallSignalCleanup();
     const std::vector<std::string_view> args(argv + 1, argv + argc);

@@ -16,14 +16,13 @@ namespace {
 // Cell (1, 1) at the picture's top-left corner.
 constexpr Placement kExportPlacement{-kCellWidth, -kCellHeight};
 
-BmpWriter CreatePicture(const TileList& files, int32_t colCount, int32_t& rowCount,
-                        const std::string& path) {
+std::unique_ptr<PictureWriter> CreatePicture(const TileList& files, int32_t colCount,
+                                             int32_t& rowCount,
+                                             const PanoramaExport::MakeWriter& makeWriter) {
     rowCount = HeightRule(files, colCount);
     const int64_t width = int64_t{colCount} * kCellWidth;
     const int64_t height = (int64_t{rowCount} + kExtraRows) * kCellHeight;
-    BmpWriter::CheckSize(width, height);
-    // The tiles are only read: the picture may not replace one of them.
-    return BmpWriter(path, static_cast<int>(width), static_cast<int>(height), files);
+    return makeWriter(width, height);
 }
 
 // The walk's drawn entries, band by band: each step that meets a cell up to a given one, in walk
@@ -69,9 +68,21 @@ int ExportProgress(size_t cursor, size_t count) {
 
 PanoramaExport::PanoramaExport(const NumberedTiles& tiles, int32_t colCount, int32_t& rowCount,
                                const std::string& path, const BandBudget& budget)
+    : PanoramaExport(
+          tiles, colCount, rowCount,
+          [&path, &tiles](int64_t width, int64_t height) {
+              CheckPictureSize(path, width, height);
+              // The tiles are only read: the picture may not replace one of them.
+              return MakePictureWriter(path, static_cast<int>(width), static_cast<int>(height),
+                                       tiles.Files());
+          },
+          budget) {}
+
+PanoramaExport::PanoramaExport(const NumberedTiles& tiles, int32_t colCount, int32_t& rowCount,
+                               const MakeWriter& makeWriter, const BandBudget& budget)
     : tiles_(tiles),
       colCount_(colCount),
-      writer_(CreatePicture(tiles.Files(), colCount, rowCount, path)) {
+      writer_(CreatePicture(tiles.Files(), colCount, rowCount, makeWriter)) {
     rowCount_ = rowCount;
     // Bands are full-width pixel rows, as the writer takes them.
     const int64_t pixelRowBytes = int64_t{colCount_} * kCellWidth * 4;
@@ -132,10 +143,10 @@ void PanoramaExport::Run(const std::function<void(int percent)>& progress) {
                 progress(ExportProgress(static_cast<size_t>(step.entry), tiles_.Size()));
             }
         }
-        writer_.WriteRows(static_cast<int>(top), band);
+        writer_->WriteRows(static_cast<int>(top), band);
         top = bottom;
     }
-    writer_.Commit();
+    writer_->Commit();
 }
 
 }  // namespace tv

@@ -1,14 +1,15 @@
 // The export: the whole grid walked in export placement, without offsets or culling, and written
-// as one 32-bit BMP file a band of full-width pixel rows at a time, so that memory stays flat
-// however tall or wide the map is.
+// as one picture file (a 32-bit BMP, or a PNG for a name ending in ".png") a band of full-width
+// pixel rows at a time, so that memory stays flat however tall or wide the map is.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "catalogue/numbered_tiles.h"
-#include "platform/bmp_writer.h"
+#include "platform/picture_writer.h"
 
 namespace tv {
 
@@ -28,13 +29,20 @@ struct BandBudget {
 
 class PanoramaExport {
   public:
+    // Makes the writer for a picture of width x height pixels, or throws when the picture is
+    // empty or too large for it or its target is refused.
+    using MakeWriter = std::function<std::unique_ptr<PictureWriter>(int64_t width, int64_t height)>;
+
     // Everything that can fail before a tile is read: stores the height rule in rowCount (throws
     // EDivByZero or EConvertError), refuses a picture of colCount x 64 by (rowCount + 10) x 32
-    // pixels that is empty or too large for a BMP file, and creates the temporary file for path
-    // (EFCreateError, also for a path that is one of the tiles or is not a regular file). tiles
-    // must not be empty, and must outlive the export.
+    // pixels that is empty or too large for the file's format (chosen by path's name), and
+    // creates the temporary file for path (EFCreateError, also for a path that is one of the
+    // tiles or is not a regular file). tiles must not be empty, and must outlive the export.
     PanoramaExport(const NumberedTiles& tiles, int32_t colCount, int32_t& rowCount,
                    const std::string& path, const BandBudget& budget = {});
+    // The same into the writer makeWriter makes, such as a PNG on standard output.
+    PanoramaExport(const NumberedTiles& tiles, int32_t colCount, int32_t& rowCount,
+                   const MakeWriter& makeWriter, const BandBudget& budget = {});
 
     // Walks the grid into the file and replaces path with it, calling progress with
     // ExportProgress after each drawn tile. Throws the walk's errors and the writer's; path is
@@ -46,7 +54,7 @@ class PanoramaExport {
     int32_t colCount_;
     int32_t rowCount_;
     int64_t bandHeight_;  // pixel rows: whole rows of cells, or a part of one
-    BmpWriter writer_;
+    std::unique_ptr<PictureWriter> writer_;
 };
 
 }  // namespace tv

@@ -7,13 +7,14 @@
 #include <string>
 
 #include "bitmap.h"
+#include "picture_writer.h"
 #include "replacing_file.h"
 
 namespace tv {
 
 // The BMP encoding over a ReplacingFile: until Commit the target keeps its old content, and a
 // writer destroyed without a successful Commit leaves it so, with nothing beside it.
-class BmpWriter {
+class BmpWriter : public PictureWriter {
   public:
     // Throws tv::Error when width x height is empty or too large for a BMP file's 32-bit sizes.
     static void CheckSize(int64_t width, int64_t height);
@@ -30,12 +31,12 @@ class BmpWriter {
     // has it; black stretches are not written at all but left as holes in the file.
     // Throws EWriteError on a failed write, std::invalid_argument when the band does not fit the
     // picture.
-    void WriteRows(int firstRow, const Bitmap& band);
+    void WriteRows(int firstRow, const Bitmap& band) override;
 
     // Brings the file to its full length and puts it in the target's place (ReplacingFile's
     // Commit). Throws EWriteError when the file cannot reach its length or be flushed,
     // EFCreateError naming the target when it cannot take its place.
-    void Commit();
+    void Commit() override;
 
   private:
     int width_;

@@ -17,6 +17,7 @@
 #include "platform/bmp_reader.h"
 #include "support/backgrounds.h"
 #include "support/picture_compare.h"
+#include "support/png_file.h"
 #include "support/read_file.h"
 #include "support/temp_dir.h"
 #include "support/tile_files.h"
@@ -281,16 +282,75 @@ TEST(TessaviewExport, ExportsMapsAtTheSameTimeAsOneAfterAnother) {
 TEST(TessaviewExport, AnExportThatFailsHalfwayKeepsTheOldFile) {
     test::TempDir dir;
     WriteMap(dir.Dir() + "Town Map/");
-    const std::string target = dir.Write("out/map.bmp", "the old picture");
-    // The picture needs 983,094 bytes; the file-size limit, in blocks of 512 bytes, stops the
-    // write after 102,400 of them, as a full disk would.
-    const Result run = Export({dir.Dir() + "Town Map/t1003.bmp", target}, "ulimit -f 200 && ");
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, target + ": Stream write error.\n");
-    EXPECT_EQ(test::ReadText(target), "the old picture");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path() / "out"),
-                            std::filesystem::directory_iterator()),
-              1);
+    // The file-size limit, in blocks of 512 bytes, stops the write part-way, as a full disk
+    // would: the BMP needs 983,094 bytes, the PNG of its flat colours a few thousand.
+    const struct {
+        const char* name;
+        const char* limit;
+    } cases[] = {{"map.bmp", "ulimit -f 200 && "}, {"map.png", "ulimit -f 1 && "}};
+    for (const auto& c : cases) {
+        const std::string target = dir.Write(std::string("out/") + c.name, "the old picture");
+        const Result run = Export({dir.Dir() + "Town Map/t1003.bmp", target}, c.limit);
+        EXPECT_EQ(run.status, 1) << c.name;
+        EXPECT_EQ(run.err, target + ": Stream write error.\n");
+        EXPECT_EQ(test::ReadText(target), "the old picture") << c.name;
+        EXPECT_EQ(test::EntryNames(dir.Path() / "out"), std::vector<std::string>{c.name});
+        std::filesystem::remove(target);
+    }
+}
+
+Bitmap LoadBmp(const std::string& path) {
+    Bitmap picture;
+    BmpReader().Load(path, picture);
+    return picture;
+}
+
+// A name ending in .png, in any letter case, gets a PNG with the BMP's pixels; "-" sends the same
+// bytes to standard output, without progress. The map is a real picture's, large enough for
+// several compressed parts.
+TEST(TessaviewExport, WritesAPngToAFileOrToStandardOutput) {
+    test::TempDir dir;
+    std::filesystem::create_directory(dir.Path() / "map");
+    test::WriteRealMap(dir.Dir() + "map/", "licorice-l", 40, 1600);
+    const std::string tile = dir.Dir() + "map/t10001.bmp";
+    const Result bmp = Export({"--columns", "40", tile, dir.Dir() + "map.bmp"});
+    const Result png = Export({"--columns", "40", tile, dir.Dir() + "map.Png"});
+    ASSERT_EQ(bmp.status, 0) << bmp.err;
+    ASSERT_EQ(png.status, 0) << png.err;
+    EXPECT_EQ(test::Difference(test::ReadPngPixels(dir.Dir() + "map.Png"),
+                               LoadBmp(dir.Dir() + "map.bmp")),
+              "");
+    const Result piped = Export({"--columns", "40", tile, "-"});
+    EXPECT_EQ(piped.status, 0) << piped.err;
+    EXPECT_EQ(piped.err, "");
+    EXPECT_TRUE(piped.out == test::ReadText(dir.Dir() + "map.Png"));
+}
+
+// A picture's bytes would garble a terminal: "-" is refused there, and the next map is written.
+// A reader that stops early (head -c) ends the export with status 1 and no message.
+TEST(TessaviewExport, StandardOutputMustBeAPipeOrAFile) {
+    test::TempDir dir;
+    std::filesystem::create_directory(dir.Path() / "map");
+    test::WriteRealMap(dir.Dir() + "map/", "licorice-l", 40, 1600);
+    const std::string tile = dir.Dir() + "map/t10001.bmp";
+    const std::string command = std::string(TESSAVIEW_EXPORT) + " --quiet --columns 40 " +
+                                Quote(tile) + " - " + Quote(tile) + " " +
+                                Quote(dir.Dir() + "out.png");
+    const std::string log = dir.Dir() + "terminal";
+    const int onTerminal =
+        std::system(("script -qec " + Quote(command) + " /dev/null >" + log + " 2>&1").c_str());
+    EXPECT_EQ(WEXITSTATUS(onTerminal), 1);
+    EXPECT_EQ(test::ReadText(log),
+              "-: Standard output is a terminal: send the picture to a pipe or a file.\r\n");
+    EXPECT_EQ(test::ReadText(dir.Dir() + "out.png").substr(0, 4), "\x89PNG");
+
+    const std::string status = dir.Dir() + "status", err = dir.Dir() + "err";
+    const std::string pipeline = "(" + std::string(TESSAVIEW_EXPORT) + " --columns 40 " +
+                                 Quote(tile) + " - 2>" + err + "; echo $? >" + status +
+                                 ") | head -c 100 >/dev/null";
+    EXPECT_EQ(std::system(pipeline.c_str()), 0);
+    EXPECT_EQ(test::ReadText(status), "1\n");
+    EXPECT_EQ(test::ReadText(err), "");
 }
 
 // A target the picture must not replace is refused before anything is written, and the program
@@ -301,15 +361,20 @@ TEST(TessaviewExport, RefusesTargetsThatAreTilesPipesOrLoops) {
     WriteMap(dir.Dir() + "Town Map/");
     const std::string tile = dir.Dir() + "Town Map/t1003.bmp";
     mkfifo((dir.Dir() + "pipe.bmp").c_str(), 0644);
+    mkfifo((dir.Dir() + "pipe.png").c_str(), 0644);
     std::filesystem::create_symlink("loop2.bmp", dir.Path() / "loop1.bmp");
     std::filesystem::create_symlink("loop1.bmp", dir.Path() / "loop2.bmp");
+    std::filesystem::create_symlink("Town Map/t1015.bmp", dir.Path() / "tile.png");
     const struct {
         std::string target;
         std::string reason;
     } cases[] = {
         {dir.Dir() + "Town Map/t1015.bmp",
          "It is the tile \"" + dir.Dir() + "Town Map/t1015.bmp\" of the map being saved"},
+        {dir.Dir() + "tile.png",
+         "It is the tile \"" + dir.Dir() + "Town Map/t1015.bmp\" of the map being saved"},
         {dir.Dir() + "pipe.bmp", "Is a named pipe"},
+        {dir.Dir() + "pipe.png", "Is a named pipe"},
         {dir.Dir() + "loop1.bmp", "Too many levels of symbolic links"},
     };
     for (const auto& c : cases) {
@@ -321,10 +386,11 @@ TEST(TessaviewExport, RefusesTargetsThatAreTilesPipesOrLoops) {
         EXPECT_EQ(test::ReadText(dir.Dir() + "Town Map/t1015.bmp"), before);
         EXPECT_EQ(test::ReadText(dir.Dir() + "out.bmp").size(), 54u + 640 * 384 * 4) << c.target;
     }
-    EXPECT_EQ(
-        test::EntryNames(dir.Path()),
-        (std::vector<std::string>{"Town Map", "loop1.bmp", "loop2.bmp", "out.bmp", "pipe.bmp"}));
+    EXPECT_EQ(test::EntryNames(dir.Path()),
+              (std::vector<std::string>{"Town Map", "loop1.bmp", "loop2.bmp", "out.bmp", "pipe.bmp",
+                                        "pipe.png", "tile.png"}));
     EXPECT_TRUE(std::filesystem::is_fifo(dir.Path() / "pipe.bmp"));
+    EXPECT_TRUE(std::filesystem::is_fifo(dir.Path() / "pipe.png"));
 }
 
 TEST(TessaviewExport, ShowsProgressOnATerminalUnlessQuiet) {

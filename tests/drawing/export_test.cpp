@@ -14,8 +14,10 @@
 #include "catalogue/grid_shape.h"
 #include "platform/bmp_reader.h"
 #include "platform/errors.h"
+#include "support/backgrounds.h"
 #include "support/file_size_limit.h"
 #include "support/literal_walk.h"
+#include "support/png_file.h"
 #include "support/read_file.h"
 #include "support/real_picture.h"
 #include "support/temp_dir.h"
@@ -287,6 +289,44 @@ TEST(PanoramaExport, BandsOfPixelRowsPaintLikeBandsOfCellRows) {
         const std::string out = dir.Dir() + "cut.bmp";
         EXPECT_EQ(Export(files, 7, out, c.budget), progress) << c.what;
         EXPECT_EQ(test::ReadBytes(out), test::ReadBytes(whole)) << c.what;
+    }
+}
+
+// The tiles WriteRealMap wrote in directory, in the order of their numbers (their names', as the
+// numbers have four digits each).
+TileList RealMapFiles(const std::string& directory) {
+    TileList files;
+    for (const std::string& name : test::EntryNames(directory)) files.push_back(directory + name);
+    return files;
+}
+
+// A name ending in .png gets a PNG file with the BMP's pixels, read back by libpng, on a generated
+// map and on a real picture's, in one band or in many (and so in several compressed parts).
+TEST(PanoramaExport, APngHasTheBmpsPixels) {
+    const test::TempDir dir;
+    std::filesystem::create_directory(dir.Path() / "real");
+    test::WriteRealMap(dir.Dir() + "real/", "truchet-l", 40, 800, {5, 41, 799});
+    const struct {
+        const char* what;
+        TileList files;
+        int32_t colCount;
+        BandBudget budget;
+    } cases[] = {
+        {"a generated map, one band", MixedMap(dir), 7, {}},
+        {"a generated map, a pixel row a band", MixedMap(dir), 7, {1, 1}},
+        {"a real picture's map, one band", RealMapFiles(dir.Dir() + "real/"), 40, {}},
+        {"a real picture's map, 5 pixel rows a band",
+         RealMapFiles(dir.Dir() + "real/"),
+         40,
+         {1, 40 * 64 * 4 * 5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Export(c.files, c.colCount, dir.Dir() + "map.bmp", c.budget);
+        Export(c.files, c.colCount, dir.Dir() + "map.PNG", c.budget);
+        EXPECT_EQ(test::Difference(test::ReadPngPixels(dir.Dir() + "map.PNG"),
+                                   Load(dir.Dir() + "map.bmp")),
+                  "");
     }
 }
 

@@ -4,8 +4,9 @@
 # dependencies and recommendations, exactly the programs and data files and nothing else (no
 # tests, benchmarks or libraries), the copyright file and changelog, a valid desktop entry and
 # AppStream metainfo, the icons, the manual pages and the bash completion, and tessaview-export
-# run from the unpacked tree on a small generated map. lintian checks it as Debian's archive
-# would: any error, warning or info tag fails the test (pedantic ones are shown only).
+# run from the unpacked tree on a small generated map, to BMP and PNG. lintian checks it as
+# Debian's archive would: any error, warning or info tag fails the test (pedantic ones are shown
+# only).
 # Usage: debian_package_test.sh BUILD_DIR SCRATCH_DIR VERSION
 set -euo pipefail
 build=$1 scratch=$2 version=$3
@@ -153,5 +154,11 @@ mkdir "$scratch/tiles"
 for number in $(seq 1001 1020); do write_tile >"$scratch/tiles/t$number.bmp"; done
 diff <(printf 'tiles: 20\ncolumns: 10\nrows: 2\nsize: 640x384\n') \
   <("$export_tool" --info "$scratch/tiles/t1005.bmp") || fail "wrong --info output"
+# The same map as a PNG file: its signature, then the header chunk's length (13), type, width
+# (640) and height (384) as big-endian numbers, bit depth 8 and colour type 2 (RGB).
+if ldd "$export_tool" | grep -F 'not found'; then fail "tessaview-export misses libraries"; fi
+"$export_tool" "$scratch/tiles/t1005.bmp" "$scratch/map.png" || fail "the PNG export failed"
+[ "$(head -c 26 "$scratch/map.png" | od -An -tx1 | tr -d ' \n')" = \
+  "89504e470d0a1a0a0000000d4948445200000280000001800802" ] || fail "wrong PNG header"
 
 echo "debian_package: $deb checked"

@@ -17,12 +17,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/bmp_writer.h"
 #include "platform/errors.h"
+#include "platform/png_writer.h"
 #include "support/read_file.h"
 #include "support/temp_dir.h"
 #include "support/tmpfile_fault.h"
@@ -112,9 +114,9 @@ struct TargetCase {
     bool asRoot = false;    // the case needs files owned by other users
 };
 
-// A target against the writer: refused with this message, or written; nothing else changes
-// either way, and nothing is left beside it. In every case directory "map/" holds the tiles
-// t11.bmp and t12.bmp, which the writer is told are only read. The umask is 027: a new file
+// A target against each format's writer: refused with this message, or written; nothing else
+// changes either way, and nothing is left beside it. In every case directory "map/" holds the
+// tiles t11.bmp and t12.bmp, which the writer is told are only read. The umask is 027: a new file
 // gets 0640.
 TEST(ReplacingFile, RefusesOrWritesEachKindOfTarget) {
     const std::string longName = std::string(251, 'n') + ".bmp";  // as long as a name may be
@@ -206,40 +208,61 @@ TEST(ReplacingFile, RefusesOrWritesEachKindOfTarget) {
     };
     const Umask mask(027);
     const Bitmap picture(3, 2, 0x123456);
-    const test::TempDir reference;
-    WriteBmp(reference.Dir() + "picture.bmp", picture);
-    const std::string pictureBytes = test::ReadText(reference.Dir() + "picture.bmp");
-    for (const Temporary temporary : {Temporary::kUnnamed, Temporary::kNamed}) {
-        for (const TargetCase& c : cases) {
-            SCOPED_TRACE(std::string(c.what) + ", " + Describe(temporary));
-            if (c.asRoot && geteuid() != 0) {
-                std::printf("Not run without root: %s\n", c.what);
-                continue;
+    using MakeWriter = std::function<std::unique_ptr<PictureWriter>(const std::string& target,
+                                                                    const Names& tiles)>;
+    const struct {
+        const char* name;
+        MakeWriter make;
+    } formats[] = {
+        {"BMP",
+         [&picture](const std::string& target, const Names& tiles) {
+             return std::make_unique<BmpWriter>(target, picture.Width(), picture.Height(), tiles);
+         }},
+        {"PNG",
+         [&picture](const std::string& target, const Names& tiles) {
+             return std::make_unique<PngWriter>(target, picture.Width(), picture.Height(), tiles);
+         }},
+    };
+    for (const auto& format : formats) {
+        const test::TempDir reference;
+        {
+            const auto writer = format.make(reference.Dir() + "picture", {});
+            writer->WriteRows(0, picture);
+            writer->Commit();
+        }
+        const std::string pictureBytes = test::ReadText(reference.Dir() + "picture");
+        for (const Temporary temporary : {Temporary::kUnnamed, Temporary::kNamed}) {
+            for (const TargetCase& c : cases) {
+                SCOPED_TRACE(std::string(c.what) + ", " + Describe(temporary) + ", " + format.name);
+                if (c.asRoot && geteuid() != 0) {
+                    std::printf("Not run without root: %s\n", c.what);
+                    continue;
+                }
+                const test::TempDir dir;
+                const std::vector<std::string> tiles = {dir.Write("map/t11.bmp", "tile 1"),
+                                                        dir.Write("map/t12.bmp", "tile 2")};
+                if (c.make) c.make(dir.Dir());
+                const test::TreeSnapshot before = test::Snapshot(dir.Path());
+                const std::string target = dir.Dir() + c.target;
+                const TemporaryKind kind(temporary);
+                try {
+                    const auto writer = format.make(target, tiles);
+                    writer->WriteRows(0, picture);
+                    writer->Commit();
+                    EXPECT_EQ(c.refusal, "") << "written";
+                } catch (const EFCreateError& error) {
+                    EXPECT_EQ(error.what(), "Cannot create file \"" + target + "\". " +
+                                                Replaced(c.refusal, dir.Dir()));
+                    EXPECT_EQ(error.File(), target);
+                }
+                test::TreeSnapshot expected = before;
+                if (c.refusal.empty()) {
+                    char mode[32];
+                    std::snprintf(mode, sizeof mode, " %04o uid %u ", c.mode, geteuid());
+                    expected[c.written] = "file" + (mode + pictureBytes);
+                }
+                EXPECT_EQ(test::Snapshot(dir.Path()), expected);
             }
-            const test::TempDir dir;
-            const std::vector<std::string> tiles = {dir.Write("map/t11.bmp", "tile 1"),
-                                                    dir.Write("map/t12.bmp", "tile 2")};
-            if (c.make) c.make(dir.Dir());
-            const test::TreeSnapshot before = test::Snapshot(dir.Path());
-            const std::string target = dir.Dir() + c.target;
-            const TemporaryKind kind(temporary);
-            try {
-                BmpWriter writer(target, picture.Width(), picture.Height(), tiles);
-                writer.WriteRows(0, picture);
-                writer.Commit();
-                EXPECT_EQ(c.refusal, "") << "written";
-            } catch (const EFCreateError& error) {
-                EXPECT_EQ(error.what(), "Cannot create file \"" + target + "\". " +
-                                            Replaced(c.refusal, dir.Dir()));
-                EXPECT_EQ(error.File(), target);
-            }
-            test::TreeSnapshot expected = before;
-            if (c.refusal.empty()) {
-                char mode[32];
-                std::snprintf(mode, sizeof mode, " %04o uid %u ", c.mode, geteuid());
-                expected[c.written] = "file" + (mode + pictureBytes);
-            }
-            EXPECT_EQ(test::Snapshot(dir.Path()), expected);
         }
     }
 }

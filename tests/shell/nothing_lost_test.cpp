@@ -63,24 +63,34 @@ TEST(NothingLost, AReadOnlyTileDirectoryIsOnlyRead) {
 TEST(NothingLost, ASaveThatFailsHalfwayKeepsTheOldFile) {
     const tv::test::TempDir dir;
     WriteMap(dir);
-    const tv::test::TempDir out;
-    const std::string target = out.Write("map.bmp", "the old picture");
     TForm1 form;
     form.show();
     ModalDriver driver;
     Open(form, driver, dir.Dir() + "t1002.bmp");
-    QStringList texts;
-    TypeSaveName(driver, target);
-    ReadErrorBox(driver, texts);
-    {
-        // The picture needs 2,949,174 bytes: the disk is full after a tenth of them, in the middle
-        // of a band.
-        const tv::test::FileSizeLimit full(300000);
-        Choose(form, "NFSaveAs");
+    const struct {
+        const char* name;
+        rlim_t limit;
+    } cases[] = {
+        // The BMP needs 2,949,174 bytes: the disk is full after a tenth of them, in the middle of
+        // a band.
+        {"map.bmp", 300000},
+        // The PNG's signature and header fit, its compressed pixels do not.
+        {"map.png", 100},
+    };
+    for (const auto& c : cases) {
+        const tv::test::TempDir out;
+        const std::string target = out.Write(c.name, "the old picture");
+        QStringList texts;
+        TypeSaveName(driver, target);
+        ReadErrorBox(driver, texts);
+        {
+            const tv::test::FileSizeLimit full(c.limit);
+            Choose(form, "NFSaveAs");
+        }
+        EXPECT_EQ(texts, QStringList{"Stream write error."}) << c.name;
+        EXPECT_EQ(Contents(out.Path()),
+                  (std::map<std::string, std::string>{{c.name, "the old picture"}}));
     }
-    EXPECT_EQ(texts, QStringList{"Stream write error."});
-    EXPECT_EQ(Contents(out.Path()),
-              (std::map<std::string, std::string>{{"map.bmp", "the old picture"}}));
     EXPECT_TRUE(driver.Done());
     EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(',').toStdString();
 }

@@ -2,6 +2,7 @@
 // failure that leaves the old file as it was.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -24,6 +25,7 @@
 #include "shell_lookup.h"
 #include "support/literal_walk.h"
 #include "support/picture_compare.h"
+#include "support/png_file.h"
 #include "support/read_file.h"
 #include "support/temp_dir.h"
 #include "tform1.h"
@@ -118,6 +120,36 @@ TEST(SaveAs, WritesTheSameBytesAsTheCommandLine) {
     const std::string saved = tv::test::ReadText(out.Dir() + "window.bmp");
     EXPECT_EQ(saved.size(), 54u + kColumns * 64 * (kRows + 10) * 32 * 4);
     EXPECT_TRUE(saved == tv::test::ReadText(out.Dir() + "command.bmp"));
+    EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(',').toStdString();
+}
+
+// The dialog starts with bitmaps chosen; with PNG chosen, a bare name gets ".png" and the file is
+// a PNG with the BMP's pixels.
+TEST(SaveAs, WritesAPngWhenThatTypeIsChosen) {
+    const tv::test::TempDir dir;
+    WriteMap(dir);
+    const tv::test::TempDir out;
+    TForm1 form;
+    form.show();
+    ModalDriver driver;
+    Open(form, driver, dir.Dir() + "t1100.bmp");
+    TypeSaveName(driver, out.Dir() + "bitmap");
+    Choose(form, "NFSaveAs");
+    driver.Then<tv::PictureDialog>([&out](tv::PictureDialog& dialog) {
+        dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))->setCurrentIndex(1);
+        TypeFileNameAndEnter(dialog, QString::fromStdString(out.Dir() + "panorama"));
+    });
+    Choose(form, "NFSaveAs");
+    const std::string command = std::string(TESSAVIEW_EXPORT) + " '" + dir.Dir() + "t1100.bmp' '" +
+                                out.Dir() + "command.bmp'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    Bitmap expected;
+    tv::BmpReader().Load(out.Dir() + "command.bmp", expected);
+    EXPECT_EQ(tv::test::Difference(tv::test::ReadPngPixels(out.Dir() + "panorama.png"), expected),
+              "");
+    EXPECT_TRUE(tv::test::ReadText(out.Dir() + "bitmap.bmp") ==
+                tv::test::ReadText(out.Dir() + "command.bmp"));
+    EXPECT_TRUE(driver.Done());
     EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(',').toStdString();
 }
 

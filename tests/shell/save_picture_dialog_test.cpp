@@ -1,6 +1,7 @@
 // The save-picture dialog driven as a user would: the name it hands over, as the system's bytes.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -84,6 +85,45 @@ TEST(SavePictureDialog, HandsOverTheNameWithBmpAddedWhereItHasNoExtension) {
         EXPECT_TRUE(driver.Done()) << c.how;
         EXPECT_TRUE(driver.Unexpected().isEmpty())
             << c.how << ": " << driver.Unexpected().join(',').toStdString();
+    }
+}
+
+// Two file types, bitmaps first and chosen at the start: the list shows the chosen type's files in
+// any letter case, and folders always; a bare name gets the chosen type's ending.
+TEST(SavePictureDialog, TheFileTypeChoosesTheListAndTheEndingOfABareName) {
+    const tv::test::TempDir dir;
+    for (const char* name : {"a.bmp", "B.BMP", "c.png", "D.PnG", "e.txt", "sub/t1.bmp"})
+        dir.Write(name);
+    const struct {
+        int type;  // -1: as the dialog starts
+        const char* typed;
+        QStringList listed;
+        std::string path;  // under dir
+    } cases[] = {
+        {-1, "panorama", {"sub", "a.bmp", "B.BMP"}, "panorama.bmp"},
+        {0, "panorama", {"sub", "a.bmp", "B.BMP"}, "panorama.bmp"},
+        {1, "panorama", {"sub", "c.png", "D.PnG"}, "panorama.png"},
+        {1, "panorama.bmp", {"sub", "c.png", "D.PnG"}, "panorama.bmp"},
+        {0, "panorama.PNG", {"sub", "a.bmp", "B.BMP"}, "panorama.PNG"},
+    };
+    for (const auto& c : cases) {
+        SavePictureDialog dialog;
+        dialog.SetDirectoryPath(dir.Dir());
+        QStringList types, listed;
+        ModalDriver driver;
+        driver.Then<PictureDialog>([&](PictureDialog& shown) {
+            auto& typeBox = *shown.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            for (int i = 0; i < typeBox.count(); ++i) types << typeBox.itemText(i);
+            if (c.type >= 0) typeBox.setCurrentIndex(c.type);
+            listed = ListedNames(shown);
+            TypeAndEnter(shown, c.typed);
+        });
+        EXPECT_TRUE(dialog.Execute()) << c.typed;
+        EXPECT_EQ(types, (QStringList{"Bitmaps (*.bmp)", "PNG (*.png)"}));
+        EXPECT_EQ(listed, c.listed) << c.type;
+        EXPECT_TRUE(dialog.FilePath() == dir.Dir() + c.path)
+            << c.typed << ": " << dialog.FilePath();
+        EXPECT_TRUE(driver.Done()) << c.typed;
     }
 }
 

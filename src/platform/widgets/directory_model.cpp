@@ -13,9 +13,15 @@ namespace tv {
 
 namespace {
 
-// Sub-folders, to go through, and the pictures the scan would take as tiles.
-bool Listed(std::string_view name, bool isDirectory) {
-    return isDirectory || HasBmpEnding(name);
+char FoldCase(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Whether name ends in ending, letters compared in any case.
+bool HasEnding(std::string_view name, std::string_view ending) {
+    return name.size() >= ending.size() &&
+           std::equal(ending.begin(), ending.end(), name.end() - ending.size(),
+                      [](char a, char b) { return FoldCase(a) == FoldCase(b); });
 }
 
 bool FolderFirstThenNameLess(const DirectoryEntry& a, const DirectoryEntry& b) {
@@ -44,7 +50,11 @@ DirectoryModel::DirectoryModel(QIcon folderIcon, QIcon fileIcon, QObject* parent
       fileIcon_(std::move(fileIcon)) {}
 
 void DirectoryModel::Load(const std::string& directory) {
-    DirectoryListing listing = ListDirectory(directory, Listed);
+    // Sub-folders, to go through, and the pictures of the type asked for.
+    DirectoryListing listing =
+        ListDirectory(directory, [this](std::string_view name, bool isDirectory) {
+            return isDirectory || HasEnding(name, ending_);
+        });
     std::sort(listing.entries.begin(), listing.entries.end(), FolderFirstThenNameLess);
     std::vector<QString> shown;
     shown.reserve(listing.entries.size());

@@ -1,4 +1,5 @@
-// The picture dialogs' list of one folder: its sub-folders, then its ".bmp" files, each row with
+// The picture dialogs' list of one folder: its sub-folders, then its pictures of one type (".bmp"
+// files, say), each row with
 // its name as the system's bytes and as shown, its size and its date. A folder may hold a hundred
 // thousand tiles: the names are listed at once, the sizes and dates looked up for the rows the
 // list shows, when it first shows them.
@@ -9,6 +10,7 @@
 #include <QString>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/directory.h"
@@ -24,9 +26,13 @@ class DirectoryModel : public QAbstractTableModel {
     DirectoryModel(QIcon folderIcon, QIcon fileIcon, QObject* parent = nullptr);
 
     // Lists directory (the system's bytes) in place of what was listed: sub-folders first, then
-    // the files whose names end in ".bmp" in any letter case, hidden ones included, each group
-    // in the scan's name order. A folder that cannot be listed lists nothing and says why.
+    // the files whose names end in the file ending (".bmp" unless set) in any letter case, hidden
+    // ones included, each group in the scan's name order. A folder that cannot be listed lists
+    // nothing and says why.
     void Load(const std::string& directory);
+
+    // The ending, with its period, of the files the next Load lists.
+    void SetFileEnding(std::string ending) { ending_ = std::move(ending); }
 
     // Why the folder lists nothing, as the user reads it; empty when it was listed.
     const QString& Problem() const { return problem_; }
@@ -55,6 +61,7 @@ class DirectoryModel : public QAbstractTableModel {
     mutable std::vector<std::optional<EntryDetails>> details_;
     mutable std::vector<bool> lookedUp_;
     std::string directory_;
+    std::string ending_ = ".bmp";
     QString problem_;
 };
 

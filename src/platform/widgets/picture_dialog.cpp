@@ -69,7 +69,8 @@ PictureDialog::PictureDialog(QWidget* parent, const QString& title, const QStrin
                                 style()->standardIcon(QStyle::SP_FileIcon), this)),
       list_(new QTreeView(this)),
       message_(new QLabel(this)),
-      nameEdit_(new QLineEdit(this)) {
+      nameEdit_(new QLineEdit(this)),
+      typeBox_(new QComboBox(this)) {
     GiveCloseOnlyFrame(*this);
     setWindowTitle(title);
     setSizeGripEnabled(true);
@@ -100,9 +101,9 @@ PictureDialog::PictureDialog(QWidget* parent, const QString& title, const QStrin
     nameEdit_->setObjectName(QStringLiteral("fileNameEdit"));
     connect(nameEdit_, &QLineEdit::textEdited, this, [this] { nameFromList_ = false; });
 
-    auto* filter = new QComboBox(this);
-    filter->setObjectName(QStringLiteral("fileTypeCombo"));
-    filter->addItem(QStringLiteral("Bitmaps (*.bmp)"));
+    typeBox_->setObjectName(QStringLiteral("fileTypeCombo"));
+    typeBox_->addItem(QStringLiteral("Bitmaps (*.bmp)"));
+    connect(typeBox_, &QComboBox::currentIndexChanged, this, &PictureDialog::ChooseType);
 
     auto* accept = new QPushButton(acceptText, this);
     accept->setObjectName(QStringLiteral("acceptButton"));
@@ -120,8 +121,9 @@ PictureDialog::PictureDialog(QWidget* parent, const QString& title, const QStrin
     grid->addWidget(FieldLabel(this, QStringLiteral("&Имя файла:"), nameEdit_), kNameRow, kLabels);
     grid->addWidget(nameEdit_, kNameRow, kFields);
     grid->addWidget(accept, kNameRow, kButtons);
-    grid->addWidget(FieldLabel(this, QStringLiteral("&Тип файлов:"), filter), kFilterRow, kLabels);
-    grid->addWidget(filter, kFilterRow, kFields);
+    grid->addWidget(FieldLabel(this, QStringLiteral("&Тип файлов:"), typeBox_), kFilterRow,
+                    kLabels);
+    grid->addWidget(typeBox_, kFilterRow, kFields);
     grid->addWidget(cancel, kFilterRow, kButtons);
     grid->setRowStretch(kListRow, 1);
     grid->setColumnStretch(kFields, 1);
@@ -131,8 +133,8 @@ PictureDialog::PictureDialog(QWidget* parent, const QString& title, const QStrin
     setTabOrder(upButton_, homeButton_);
     setTabOrder(homeButton_, list_);
     setTabOrder(list_, nameEdit_);
-    setTabOrder(nameEdit_, filter);
-    setTabOrder(filter, accept);
+    setTabOrder(nameEdit_, typeBox_);
+    setTabOrder(typeBox_, accept);
     setTabOrder(accept, cancel);
     resize(kDialogSize);
 }
@@ -155,6 +157,18 @@ QWidget* PictureDialog::FolderRow() {
     line->addWidget(upButton_);
     line->addWidget(homeButton_);
     return row;
+}
+
+void PictureDialog::AddFileType(const QString& caption, std::string ending) {
+    endings_.push_back(std::move(ending));
+    typeBox_->addItem(caption);
+}
+
+void PictureDialog::ChooseType(int index) {
+    if (index < 0) return;
+    model_->SetFileEnding(endings_[static_cast<size_t>(index)]);
+    // The folder is listed again for the new type; before the first run there is none yet.
+    if (!folder_.empty() && isVisible()) EnterFolder(folder_);
 }
 
 void PictureDialog::AddSidePanel(QWidget* panel) {
@@ -238,7 +252,8 @@ void PictureDialog::Confirm() {
         EnterFolder(CleanPath(path));
         return;
     }
-    if (!extension_.empty() && LastName(path).find('.') == std::string::npos) path += extension_;
+    if (addEnding_ && LastName(path).find('.') == std::string::npos)
+        path += endings_[static_cast<size_t>(typeBox_->currentIndex())];
     filePath_ = path;
     accept();
 }

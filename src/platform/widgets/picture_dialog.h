@@ -8,7 +8,9 @@
 #include <QString>
 #include <string>
 #include <utility>
+#include <vector>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QModelIndex;
@@ -42,8 +44,11 @@ class PictureDialog : public QDialog {
     void CurrentFileChanged(const std::string& path);
 
   protected:
-    // A name confirmed without an extension gets this one (with its period).
-    void SetDefaultExtension(std::string extension) { extension_ = std::move(extension); }
+    // Adds a file type to choose below the name box, after "Bitmaps (*.bmp)": caption as the
+    // list shows it, ending with its period. The list shows the chosen type's files.
+    void AddFileType(const QString& caption, std::string ending);
+    // A name confirmed without an extension then gets the chosen type's ending.
+    void AddTypeEndingToBareNames() { addEnding_ = true; }
     // Puts a panel to the right of the list.
     void AddSidePanel(QWidget* panel);
 
@@ -58,6 +63,7 @@ class PictureDialog : public QDialog {
     void PutName(const QString& name);
     void ActivateRow(int row);
     void Confirm();
+    void ChooseType(int index);
 
     DirectoryModel* model_;
     QLineEdit* folderEdit_ = nullptr;
@@ -66,9 +72,11 @@ class PictureDialog : public QDialog {
     QTreeView* list_;
     QLabel* message_;
     QLineEdit* nameEdit_;
+    QComboBox* typeBox_;
     std::string folder_;  // the folder listed, cleaned; empty before the first run
     std::string filePath_;
-    std::string extension_;
+    std::vector<std::string> endings_{".bmp"};  // each file type's, in the type box's order
+    bool addEnding_ = false;
     // Whether the name box holds what the list put there rather than what the user typed: a
     // folder picked in the list replaces the one but not the other.
     bool nameFromList_ = false;

@@ -4,7 +4,8 @@ namespace tv {
 
 SavePictureDialog::SavePictureDialog(QWidget* parent)
     : PictureDialog(parent, QStringLiteral("Сохранение рисунка"), QStringLiteral("Сохранить")) {
-    SetDefaultExtension(".bmp");
+    AddFileType(QStringLiteral("PNG (*.png)"), ".png");
+    AddTypeEndingToBareNames();
 }
 
 }  // namespace tv
