@@ -187,6 +187,8 @@ TEST(TessaviewExport, AnswersHelpAndVersionAndRefusesBadArguments) {
         {{"--jobs=", tile, picture}, "-j takes a number of maps from 1 on, not \"\""},
         {{"--jobs", "-2", tile, picture}, "-j takes a number of maps from 1 on, not \"-2\""},
         {{tile, picture, "-j"}, "-j takes a number of maps."},
+        // Two pictures at once on standard output would be one garbled stream.
+        {{tile, "-", tile, "-"}, "Only one picture can go to standard output."},
     };
     for (const auto& c : cases) {
         const Result run = Export(c.args);

@@ -124,13 +124,18 @@ for page in tessaview tessaview-export; do
     fail "manual page $page(1) has no title line with the version"
 done
 
-# lintian checks the programs' relocations and position independence; that their string
-# functions are fortified, it can only guess. A fortified call is one of glibc's __*_chk.
-for program in tessaview tessaview-export; do
-  symbols=$(readelf --dyn-syms -W "$root/usr/bin/$program")
-  grep -qE ' UND __[a-z]+_chk@' <<<"$symbols" ||
-    fail "$program calls no fortified function"
-done
+# lintian checks the programs' relocations and position independence; whether their string
+# functions are fortified it can only guess from the calls the compiler could check, which
+# depend on the code. The build's own record says it: every file of the programs is compiled
+# with the fortified functions and stack protection (but for the sanitizers' build, whose
+# AddressSanitizer checks those functions itself).
+commands=$(grep -E '"command": .*/src/' "$build/compile_commands.json")
+[ -n "$commands" ] || fail "no compile commands for the programs in $build"
+hardening='-fstack-protector-strong'
+grep -q -- '-fsanitize=' <<<"$commands" || hardening="-D_FORTIFY_SOURCE=2 .*$hardening"
+if grep -vE -- "$hardening" <<<"$commands"; then
+  fail "files of the programs are compiled without the hardening flags"
+fi
 
 if ldd "$root/usr/bin/tessaview" | grep -F 'not found'; then fail "tessaview misses libraries"; fi
 export_tool="$root/usr/bin/tessaview-export"
