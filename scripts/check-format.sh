@@ -8,10 +8,13 @@ command -v clang-format >/dev/null || {
   exit 1
 }
 mapfile -t files < <(git ls-files '*.cpp' '*.h')
-unformatted=()
-for file in "${files[@]}"; do
-  clang-format --dry-run -Werror "$file" >/dev/null 2>&1 || unformatted+=("$file")
-done
+# Batches of files on every processor: one clang-format per file took half a minute. Each file
+# that differs is named in the messages of its batch.
+mapfile -t unformatted < <(
+  printf '%s\0' "${files[@]}" |
+    xargs -0 -n 32 -P "$(nproc)" clang-format --dry-run -Werror 2>&1 |
+    sed -n 's/^\(.*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' | sort -u
+)
 if [ ${#unformatted[@]} -gt 0 ]; then
   echo "format: ${#unformatted[@]} file(s) not formatted as .clang-format says:" >&2
   printf '  %s\n' "${unformatted[@]}" >&2

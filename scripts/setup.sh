@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake make g++ pkg-config
+  ccache                            # a compiler cache: builds after the first take seconds
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libdeflate-dev                    # PNG files: fast DEFLATE compression, CRC-32 and Adler-32
