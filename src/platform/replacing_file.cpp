@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "errors.h"
+#include "written_pieces.h"
 
 namespace tv {
 
@@ -317,18 +318,9 @@ void ReplacingFile::WriteAt(std::span<iovec> pieces, uint64_t offset) {
         if (written < 0 && errno == EINTR) continue;
         if (written < 0) WriteFailed();
         offset += static_cast<uint64_t>(written);
-        // Past what was written: whole pieces dropped, a piece written in part shortened.
-        auto left = static_cast<size_t>(written);
-        while (!pieces.empty() && pieces.front().iov_len <= left) {
-            left -= pieces.front().iov_len;
-            pieces = pieces.subspan(1);
-        }
-        if (left > 0) {
-            pieces.front().iov_base = static_cast<char*>(pieces.front().iov_base) + left;
-            pieces.front().iov_len -= left;
-        } else if (written == 0 && !pieces.empty()) {
-            WriteFailed();  // nothing written and no error: the file takes no more
-        }
+        DropWritten(pieces, static_cast<size_t>(written));
+        // Nothing written and no error: the file takes no more.
+        if (written == 0 && !pieces.empty()) WriteFailed();
     }
 }
 

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "written_pieces.h"
+
 namespace tv {
 
 void StreamOutput::Write(std::span<iovec> pieces) {
@@ -15,17 +17,9 @@ void StreamOutput::Write(std::span<iovec> pieces) {
         if (written < 0 && errno == EINTR) continue;
         if (written < 0 && errno == EPIPE) throw EStreamClosed();
         if (written < 0) throw EWriteError();
-        auto left = static_cast<size_t>(written);
-        while (!pieces.empty() && pieces.front().iov_len <= left) {
-            left -= pieces.front().iov_len;
-            pieces = pieces.subspan(1);
-        }
-        if (left > 0) {
-            pieces.front().iov_base = static_cast<char*>(pieces.front().iov_base) + left;
-            pieces.front().iov_len -= left;
-        } else if (written == 0 && !pieces.empty()) {
-            throw EWriteError();  // nothing written and no error: the stream takes no more
-        }
+        DropWritten(pieces, static_cast<size_t>(written));
+        // Nothing written and no error: the stream takes no more.
+        if (written == 0 && !pieces.empty()) throw EWriteError();
     }
 }
 
