@@ -95,7 +95,7 @@ TEST(SavePictureDialog, TheFileTypeChoosesTheListAndTheEndingOfABareName) {
     for (const char* name : {"a.bmp", "B.BMP", "c.png", "D.PnG", "e.txt", "sub/t1.bmp"})
         dir.Write(name);
     const struct {
-        int type;  // -1: as the dialog starts
+        int type;  // -1: as the dialog opens, whatever was chosen the time before
         const char* typed;
         QStringList listed;
         std::string path;  // under dir
@@ -104,11 +104,13 @@ TEST(SavePictureDialog, TheFileTypeChoosesTheListAndTheEndingOfABareName) {
         {0, "panorama", {"sub", "a.bmp", "B.BMP"}, "panorama.bmp"},
         {1, "panorama", {"sub", "c.png", "D.PnG"}, "panorama.png"},
         {1, "panorama.bmp", {"sub", "c.png", "D.PnG"}, "panorama.bmp"},
+        {-1, "again", {"sub", "a.bmp", "B.BMP"}, "again.bmp"},
         {0, "panorama.PNG", {"sub", "a.bmp", "B.BMP"}, "panorama.PNG"},
     };
+    // One dialog, opened again for each case, as the main window keeps its own.
+    SavePictureDialog dialog;
+    dialog.SetDirectoryPath(dir.Dir());
     for (const auto& c : cases) {
-        SavePictureDialog dialog;
-        dialog.SetDirectoryPath(dir.Dir());
         QStringList types, listed;
         ModalDriver driver;
         driver.Then<PictureDialog>([&](PictureDialog& shown) {

@@ -180,6 +180,9 @@ bool PictureDialog::Execute() {
     filePath_.clear();
     nameEdit_->clear();
     nameFromList_ = false;
+    // It opens on the first type each time, so that a bare name gets the first type's ending
+    // unless another type is chosen for this very file.
+    typeBox_->setCurrentIndex(0);
     EnterFolder(folder_.empty() ? CurrentFolder() : folder_);
     nameEdit_->setFocus();
     return exec() == Accepted;
