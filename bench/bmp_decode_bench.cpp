@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/bitmap.h"
-#include "platform/bmp_reader.h"
+#include "platform/picture/bmp_reader.h"
 #include "support/bytes.h"
 
 namespace {

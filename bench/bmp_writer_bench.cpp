@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/bmp_writer.h"
-#include "platform/replacing_file.h"
+#include "platform/picture/bmp_writer.h"
+#include "platform/picture/replacing_file.h"
 #include "support/temp_dir.h"
 #include "support/tmpfile_fault.h"
 

@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <span>
 
-#include "platform/bmp_header.h"
-#include "platform/bmp_reader.h"
 #include "platform/errors.h"
+#include "platform/picture/bmp_header.h"
+#include "platform/picture/bmp_reader.h"
 
 namespace {
 

@@ -22,9 +22,9 @@
 #include "drawing/export.h"
 #include "drawing/width_suggestion.h"
 #include "platform/errors.h"
-#include "platform/png_writer.h"
-#include "platform/replacing_file.h"
-#include "platform/stream_output.h"
+#include "platform/picture/png_writer.h"
+#include "platform/picture/replacing_file.h"
+#include "platform/picture/stream_output.h"
 #include "platform/terminal_text.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/bitmap.h"
-#include "platform/bmp_reader.h"
+#include "platform/picture/bmp_reader.h"
 
 namespace tv {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "catalogue/numbered_tiles.h"
-#include "platform/picture_writer.h"
+#include "platform/picture/picture_writer.h"
 
 namespace tv {
 

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "platform/bitmap.h"
-#include "platform/bmp_reader.h"
 #include "platform/canvas.h"
 #include "platform/errors.h"
+#include "platform/picture/bmp_reader.h"
 
 namespace tv {
 

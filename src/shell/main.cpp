@@ -9,7 +9,7 @@
 
 #include "command_line.h"
 #include "platform/errors.h"
-#include "platform/replacing_file.h"
+#include "platform/picture/replacing_file.h"
 #include "platform/widgets/application.h"
 #include "program_info.h"
 #include "tform1.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/bitmap.h"
-#include "platform/bmp_reader.h"
+#include "platform/picture/bmp_reader.h"
 #include "support/backgrounds.h"
 #include "support/picture_compare.h"
 #include "support/png_file.h"

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "catalogue/grid_shape.h"
-#include "platform/bmp_reader.h"
 #include "platform/errors.h"
+#include "platform/picture/bmp_reader.h"
 #include "support/backgrounds.h"
 #include "support/file_size_limit.h"
 #include "support/literal_walk.h"

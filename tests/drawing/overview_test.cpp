@@ -16,8 +16,8 @@
 
 #include "catalogue/grid_shape.h"
 #include "drawing/export.h"
-#include "platform/bmp_reader.h"
 #include "platform/errors.h"
+#include "platform/picture/bmp_reader.h"
 #include "support/picture_compare.h"
 #include "support/real_picture.h"
 #include "support/temp_dir.h"

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "on_desktop.h"
-#include "platform/bmp_reader.h"
 #include "platform/canvas.h"
+#include "platform/picture/bmp_reader.h"
 #include "support/temp_dir.h"
 #include "support/tile_files.h"
 

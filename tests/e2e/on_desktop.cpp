@@ -9,7 +9,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/bmp_writer.h"
+#include "platform/picture/bmp_writer.h"
 
 namespace tv::e2e {
 

@@ -15,9 +15,9 @@
 #include <string>
 
 #include "desktop.h"
-#include "platform/bmp_reader.h"
-#include "platform/bmp_writer.h"
 #include "platform/canvas.h"
+#include "platform/picture/bmp_reader.h"
+#include "platform/picture/bmp_writer.h"
 #include "process.h"
 #include "support/picture_compare.h"
 #include "support/temp_dir.h"

@@ -1,4 +1,4 @@
-#include "platform/bmp_reader.h"
+#include "platform/picture/bmp_reader.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/bmp_header.h"
 #include "platform/errors.h"
+#include "platform/picture/bmp_header.h"
 #include "support/bytes.h"
 #include "support/bytes_read.h"
 #include "support/load_outcome.h"

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/bmp_reader.h"
 #include "platform/errors.h"
+#include "platform/picture/bmp_reader.h"
 #include "support/load_outcome.h"
 
 namespace tv {

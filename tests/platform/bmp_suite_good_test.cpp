@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/bmp_reader.h"
+#include "platform/picture/bmp_reader.h"
 
 namespace tv {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/bmp_writer.h"
+#include "platform/picture/bmp_writer.h"
 #include "support/picture_compare.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/bmp_reader.h"
 #include "platform/errors.h"
+#include "platform/picture/bmp_reader.h"
 #include "support/bytes.h"
 #include "support/file_size_limit.h"
 #include "support/read_file.h"

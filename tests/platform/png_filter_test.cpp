@@ -1,7 +1,7 @@
 // The PNG row filters against a literal reading of the format's five filters and libpng's choice
 // among them (the least sum of absolute values as signed bytes, the first of equals), on a real
 // picture's rows and on a few made to favour each filter.
-#include "platform/png_filter.h"
+#include "platform/picture/png_filter.h"
 
 #include <gtest/gtest.h>
 

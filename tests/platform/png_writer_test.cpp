@@ -1,6 +1,6 @@
 // The PNG writer: its file read back by libpng, its header fields, the same bytes whatever the
 // number of threads, its refusals, and a failed write leaving the old file.
-#include "platform/png_writer.h"
+#include "platform/picture/png_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/errors.h"
-#include "platform/picture_writer.h"
+#include "platform/picture/picture_writer.h"
 #include "support/backgrounds.h"
 #include "support/file_size_limit.h"
 #include "support/picture_compare.h"

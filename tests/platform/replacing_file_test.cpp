@@ -1,7 +1,7 @@
 // Replacing a file: which targets are refused and which are written, whether the temporary file is
 // unnamed or named; that the temporary file stays private; and what SIGINT, SIGTERM and SIGHUP
 // leave behind.
-#include "platform/replacing_file.h"
+#include "platform/picture/replacing_file.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -22,9 +22,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/bmp_writer.h"
 #include "platform/errors.h"
-#include "platform/png_writer.h"
+#include "platform/picture/bmp_writer.h"
+#include "platform/picture/png_writer.h"
 #include "support/read_file.h"
 #include "support/temp_dir.h"
 #include "support/tmpfile_fault.h"

@@ -17,7 +17,7 @@
 #include "drawing/export.h"
 #include "map_fixture.h"
 #include "modal_driver.h"
-#include "platform/bmp_reader.h"
+#include "platform/picture/bmp_reader.h"
 #include "platform/widgets/picture_dialog.h"
 #include "shell_lookup.h"
 #include "support/real_picture.h"

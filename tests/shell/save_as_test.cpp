@@ -19,7 +19,7 @@
 
 #include "map_fixture.h"
 #include "modal_driver.h"
-#include "platform/bmp_reader.h"
+#include "platform/picture/bmp_reader.h"
 #include "platform/widgets/picture_dialog.h"
 #include "qt_printers.h"
 #include "shell_lookup.h"

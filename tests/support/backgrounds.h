@@ -11,7 +11,7 @@
 #include <string>
 
 #include "platform/bitmap.h"
-#include "platform/bmp_reader.h"
+#include "platform/picture/bmp_reader.h"
 #include "support/tile_files.h"
 
 namespace tv::test {

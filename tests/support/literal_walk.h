@@ -9,8 +9,8 @@
 #include "catalogue/grid_shape.h"
 #include "catalogue/tile_number.h"
 #include "platform/bitmap.h"
-#include "platform/bmp_reader.h"
 #include "platform/canvas.h"
+#include "platform/picture/bmp_reader.h"
 
 namespace tv::test {
 

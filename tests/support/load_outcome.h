@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/bitmap.h"
-#include "platform/bmp_reader.h"
 #include "platform/errors.h"
+#include "platform/picture/bmp_reader.h"
 
 namespace tv::test {
 

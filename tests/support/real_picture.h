@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/bitmap.h"
-#include "platform/bmp_reader.h"
+#include "platform/picture/bmp_reader.h"
 
 namespace tv::test {
 

@@ -1,8 +1,8 @@
 #include "open_picture_dialog.h"
 
 #include "platform/bitmap.h"
-#include "platform/bmp_reader.h"
 #include "platform/errors.h"
+#include "platform/picture/bmp_reader.h"
 
 #include <QImage>
 #include <QLabel>

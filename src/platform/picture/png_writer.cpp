@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "errors.h"
+#include "platform/errors.h"
 
 namespace tv {
 

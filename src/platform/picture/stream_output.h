@@ -6,7 +6,7 @@
 
 #include <span>
 
-#include "errors.h"
+#include "platform/errors.h"
 
 namespace tv {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "errors.h"
+#include "platform/errors.h"
 
 namespace tv {
 

@@ -1,6 +1,6 @@
 #include "bmp_fault.h"
 
-#include "errors.h"
+#include "platform/errors.h"
 
 namespace tv {
 

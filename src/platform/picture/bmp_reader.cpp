@@ -13,7 +13,7 @@
 #include "bmp_format.h"
 #include "bmp_rle.h"
 #include "bmp_rows.h"
-#include "errors.h"
+#include "platform/errors.h"
 
 namespace tv {
 

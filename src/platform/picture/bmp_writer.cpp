@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "bmp_format.h"
-#include "errors.h"
+#include "platform/errors.h"
 
 namespace tv {
 

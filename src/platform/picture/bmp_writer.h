@@ -6,8 +6,8 @@
 #include <span>
 #include <string>
 
-#include "bitmap.h"
 #include "picture_writer.h"
+#include "platform/bitmap.h"
 #include "replacing_file.h"
 
 namespace tv {

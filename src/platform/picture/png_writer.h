@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "bitmap.h"
 #include "picture_writer.h"
+#include "platform/bitmap.h"
 #include "png_stream.h"
 #include "replacing_file.h"
 #include "stream_output.h"

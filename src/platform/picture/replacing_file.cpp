@@ -19,7 +19,7 @@
 #include <string_view>
 #include <utility>
 
-#include "errors.h"
+#include "platform/errors.h"
 #include "written_pieces.h"
 
 namespace tv {

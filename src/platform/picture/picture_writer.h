@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "bitmap.h"
+#include "platform/bitmap.h"
 
 namespace tv {
 

@@ -4,11 +4,11 @@
 
 #include <cstdint>
 
-#include "bitmap.h"
 #include "bmp_bytes.h"
 #include "bmp_header.h"
 #include "bmp_palette.h"
 #include "bmp_reader.h"
+#include "platform/bitmap.h"
 
 namespace tv {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "bitmap.h"
 #include "bmp_header.h"
 #include "bmp_palette.h"
+#include "platform/bitmap.h"
 
 namespace tv {
 
