@@ -42,19 +42,17 @@ namespace {
 constexpr int kTiles = 100000;
 constexpr int32_t kColumns = 100;
 
-// A map 100 cells wide: t1-95.bmp, never drawn, then t1000002.bmp ... t1100000.bmp, cell (r, c)
-// cut from the real picture at (c * 64, r * 32), written once for the whole run. The window infers
-// its width from tile -95 and tile 5, the next whose number ends in 5; the last name in the
-// listing, t1100000.bmp, sets its height.
+// A map 100 cells wide: t1000001.bmp ... t1100000.bmp but tiles 11, 21, ... 91, cell (r, c) cut
+// from the real picture at (c * 64, r * 32), written once for the whole run. The window infers its
+// width from tile 1 and tile 101, the next whose number ends in 1; the highest, t1100000.bmp, sets
+// its height.
 class RealMap {
   public:
     RealMap() {
         for (int n = 1; n <= kTiles; ++n) {
+            if (n < kColumns && n % 10 == 1 && n != 1) continue;
             char name[32];
-            if (n == 1)
-                std::snprintf(name, sizeof name, "t1-95.bmp");
-            else
-                std::snprintf(name, sizeof name, "t1%06d.bmp", n);
+            std::snprintf(name, sizeof name, "t1%06d.bmp", n);
             files_.push_back(dir_.Dir() + name);
             const int row = (n - 1) / kColumns, col = (n - 1) % kColumns;
             tv::test::WriteTile(files_.back(), tv::test::RealPiece(col * 64, row * 32, 64, 32));

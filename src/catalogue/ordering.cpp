@@ -32,12 +32,10 @@ int OrderingProgress(int32_t a, size_t count) {
 
 void OrderTiles(TileList& files, const ProgressFn& progress) {
     const size_t count = files.size();
-    if (count < 4) return;            // no pass: the first has a = count - 1, and passes stop at 3
-    const size_t sorted = count - 1;  // the last entry never takes part
 
     // The first pass converts every entry in list order, so the first that fails is met there.
-    std::vector<int32_t> numbers(sorted);
-    for (size_t p = 0; p < sorted; ++p) {
+    std::vector<int32_t> numbers(count);
+    for (size_t p = 0; p < count; ++p) {
         const auto number = TryStrToInt(ExtractTileNumber(files[p]));
         if (!number) {
             const std::string failed = files[p];
@@ -47,26 +45,18 @@ void OrderTiles(TileList& files, const ProgressFn& progress) {
         numbers[p] = *number;
     }
 
-    // Each pass moves every entry that has a strictly greater one before it one place left.
-    // After count - 3 passes all is in stable order, except that the smallest entry stays
-    // second when it started last with every other entry strictly greater (there is no pass 2).
-    const bool firstTwoSwapped =
-        std::all_of(numbers.begin(), numbers.end() - 1,
-                    [last = numbers.back()](int32_t n) { return n > last; });
-    std::vector<size_t> order(sorted);
+    // A full bubble sort swaps only on strictly greater: its result is the stable order.
+    std::vector<size_t> order(count);
     std::iota(order.begin(), order.end(), size_t{0});
     std::stable_sort(order.begin(), order.end(),
                      [&numbers](size_t x, size_t y) { return numbers[x] < numbers[y]; });
-    if (firstTwoSwapped) std::swap(order[0], order[1]);
 
     TileList ordered;
     ordered.reserve(count);
     for (const size_t i : order) ordered.push_back(std::move(files[i]));
-    ordered.push_back(std::move(files.back()));
     files = std::move(ordered);
 
-    for (size_t a = count - 1; a >= 3; --a)
-        progress(OrderingProgress(static_cast<int32_t>(a), count));
+    for (size_t a = count; a >= 2; --a) progress(OrderingProgress(static_cast<int32_t>(a), count));
 }
 
 }  // namespace tv

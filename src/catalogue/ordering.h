@@ -11,11 +11,11 @@ namespace tv {
 
 using ProgressFn = std::function<void(int percent)>;
 
-// Orders the list's entries 1 to count - 1 by tile number exactly as a bubble sort would with
-// its passes a = count - 1 down to 3: stable, the last entry left where it stands, and entries
-// 1 and 2 left unordered between themselves. After each such pass it reports
-// OrderingProgress(a, count). Each entry's number is converted once; a name that does not
-// convert throws EConvertError with the list left as the first pass leaves it at that name.
+// Orders the whole list by tile number exactly as a bubble sort would with its passes
+// a = count down to 2: stable, equal numbers keeping their order. After each pass it reports
+// OrderingProgress(a, count). Each entry's number is converted once, every entry's, so a name
+// that does not convert always fails: it throws EConvertError with the list left as the first
+// pass leaves it at that name.
 void OrderTiles(TileList& files, const ProgressFn& progress);
 
 // The progress value after the pass with bound a: 100 minus a / (count / 100) rounded to the

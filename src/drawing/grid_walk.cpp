@@ -13,8 +13,8 @@ int64_t WalkedCells(int32_t colCount, int32_t rowCount) {
 
 GridWalk::GridWalk(const NumberedTiles& tiles, int32_t colCount, int32_t rowCount)
     : tiles_(tiles), cells_(WalkedCells(colCount, rowCount)) {
-    // With fewer than two entries the cursor has nothing to read at the second.
-    held_ = tiles_.Size() < 2;
+    // An empty list has no entry for the cursor to read.
+    held_ = tiles_.Empty();
 }
 
 bool GridWalk::Next(WalkStep& step) {

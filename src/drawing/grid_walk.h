@@ -28,10 +28,9 @@ struct WalkStep {
 };
 
 // Walks the grid colCount cells wide and WalkedCells(colCount, rowCount) cells long. The cursor
-// starts at the second entry, so the first is never drawn; an entry meets the cell its number
-// names when the walk reaches it; one whose number the walk has passed (lower, or repeated)
-// holds the cursor for good, and so does the last entry once drawn. Costs O(entries), whatever
-// the number of cells.
+// starts at the first entry; an entry meets the cell its number names when the walk reaches it; one
+// whose number the walk has passed (lower, or repeated) holds the cursor for good, and so does the
+// last entry once drawn. Costs O(entries), whatever the number of cells.
 class GridWalk {
   public:
     // tiles must outlive the walk.
@@ -57,7 +56,7 @@ class GridWalk {
     const NumberedTiles& tiles_;
     int64_t cells_;
     int64_t painted_ = 0;  // the last cell painted
-    size_t cursor_ = 1;    // index of the entry waiting for its cell
+    size_t cursor_ = 0;    // index of the entry waiting for its cell
     bool held_ = false;    // the cursor will meet no further cell
     bool failed_ = false;  // the cursor's entry does not convert: raise it on the next call
 };

@@ -13,10 +13,9 @@ namespace tv {
 
 // The entries a walk draws, by index (counted from 0) and cell, in walk order. A walk of any
 // width draws the same entries in the same cells: the cursor meets the cells the numbers name,
-// whatever the width, as far as the grid reaches, and it reaches past every entry numbered up to
-// the last one. (Only a last entry lower than those before it, which the ordering never moves,
-// brings the grid's end within reach; the measure then still counts the entries beyond it.) An
-// entry whose number does not convert ends the walk there, as it ends every walk.
+// whatever the width, as far as the grid reaches, and it reaches past every entry: the ordered
+// list's last entry is its highest. An entry whose number does not convert ends the walk there,
+// as it ends every walk.
 struct PlacedEntry {
     size_t index = 0;
     int32_t cell = 0;

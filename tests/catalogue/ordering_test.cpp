@@ -36,16 +36,18 @@ Outcome OrderWith(TileList files, Order order) {
     return out;
 }
 
-TEST(OrderTiles, KeepsTheQuirksOfItsPasses) {
+TEST(OrderTiles, PutsTheWholeListInOrder) {
     const struct {
         std::vector<std::string> in, out;
     } cases[] = {
-        {{"3", "2", "1"}, {"3", "2", "1"}},            // fewer than four: untouched
-        {{"2", "3", "1", "9"}, {"2", "1", "3", "9"}},  // no pass puts entries 1 and 2 in order
-        {{"9", "8", "7", "1"}, {"8", "7", "9", "1"}},  // the last entry keeps its place
-        {{"5", "4", "3", "2", "1"}, {"3", "2", "4", "5", "1"}},
-        {{"4", "3", "2", "1", "0"}, {"2", "1", "3", "4", "0"}},
+        {{"3", "2", "1"}, {"1", "2", "3"}},            // a short list is ordered too
+        {{"2", "1"}, {"1", "2"}},                      // so are the first two entries
+        {{"2", "3", "1", "9"}, {"1", "2", "3", "9"}},  //
+        {{"9", "8", "7", "1"}, {"1", "7", "8", "9"}},  // and the last entry
+        {{"5", "4", "3", "2", "1"}, {"1", "2", "3", "4", "5"}},
+        {{"4", "3", "2", "1", "0"}, {"0", "1", "2", "3", "4"}},
         {{"3", "03", "1", "2", "9"}, {"1", "2", "3", "03", "9"}},  // equal numbers keep their order
+        {{"1", "9", "24", "2"}, {"1", "2", "9", "24"}},  // a stray high number ends up last
     };
     for (const auto& c : cases) {
         TileList files = TilePaths(c.in);
@@ -58,26 +60,37 @@ TEST(OrderTiles, ReportsAValueAfterEachPass) {
     std::vector<int> values;
     TileList files = TilePaths(std::vector<std::string>(200, "1"));
     OrderTiles(files, [&values](int percent) { values.push_back(percent); });
-    ASSERT_EQ(values.size(), 197u);  // a = 199 down to 3
-    EXPECT_EQ(values.front(), 0);    // 199 / 2 = 99.5, to even: 100
-    EXPECT_EQ(values[1], 1);         // 198 / 2 = 99
-    EXPECT_EQ(values[2], 2);         // 197 / 2 = 98.5, to even: 98
-    EXPECT_EQ(values.back(), 98);    // 3 / 2 = 1.5, to even: 2
+    ASSERT_EQ(values.size(), 199u);  // a = 200 down to 2
+    EXPECT_EQ(values.front(), 0);    // 200 / 2 = 100
+    EXPECT_EQ(values[1], 0);         // 199 / 2 = 99.5, to even: 100
+    EXPECT_EQ(values[2], 1);         // 198 / 2 = 99
+    EXPECT_EQ(values.back(), 99);    // 2 / 2 = 1
 }
 
-TEST(OrderTiles, StopsAtANameThatDoesNotConvert) {
-    // The first pass has carried 5 past 3 when it meets "_x"; nothing is reported.
-    TileList files = TilePaths({"5", "3", "_x", "1", "0"});
-    std::vector<int> values;
-    try {
-        OrderTiles(files, [&values](int percent) { values.push_back(percent); });
-        FAIL() << "no error";
-    } catch (const EConvertError& error) {
-        EXPECT_STREQ(error.what(), "'_x' is not a valid integer value");
-        EXPECT_EQ(error.File(), TilePaths({"_x"}).front());  // so that the user can find it
+TEST(OrderTiles, FailsOnANameThatDoesNotConvertWhereverItStands) {
+    // The first pass has carried the largest number so far up to the name when it meets it;
+    // nothing is reported. The name fails first, in the middle and last, and alone.
+    const struct {
+        std::vector<std::string> in, left;
+    } cases[] = {
+        {{"_x", "3", "1"}, {"_x", "3", "1"}},
+        {{"5", "3", "_x", "1", "0"}, {"3", "5", "_x", "1", "0"}},
+        {{"5", "3", "1", "_x"}, {"3", "1", "5", "_x"}},
+        {{"_x"}, {"_x"}},
+    };
+    for (const auto& c : cases) {
+        TileList files = TilePaths(c.in);
+        std::vector<int> values;
+        try {
+            OrderTiles(files, [&values](int percent) { values.push_back(percent); });
+            ADD_FAILURE() << "no error for " << c.in.size() << " entries from " << c.in[0];
+        } catch (const EConvertError& error) {
+            EXPECT_STREQ(error.what(), "'_x' is not a valid integer value");
+            EXPECT_EQ(error.File(), TilePaths({"_x"}).front());  // so that the user can find it
+        }
+        EXPECT_EQ(files, TilePaths(c.left));
+        EXPECT_TRUE(values.empty());
     }
-    EXPECT_EQ(files, TilePaths({"3", "5", "_x", "1", "0"}));
-    EXPECT_TRUE(values.empty());
 }
 
 TEST(OrderTiles, EqualsTheLiteralPassesOnRandomLists) {

@@ -78,6 +78,33 @@ TEST(TessaviewExport, PrintsTheGridOfADirectory) {
     EXPECT_EQ(run.out, "tiles: 18\ncolumns: 10\nrows: 2\nsize: 640x384\n");
 }
 
+// An earlier export saved among the tiles as town_map_209.bmp is tile 9 of the map: the whole
+// listing is put in order, so it takes its cell and the height comes from the highest number,
+// and the first tile is drawn too.
+TEST(TessaviewExport, DrawsEveryTileInItsCellWhereverTheListingPutsIt) {
+    test::TempDir dir, out;
+    WriteMap(dir.Dir());
+    test::WriteTile(dir.Dir() + "town_map_209.bmp", Bitmap(64, 32, 0xABCDEF));
+    const Result info = Export({"--info", dir.Dir() + "t1003.bmp"});
+    EXPECT_EQ(info.status, 0) << info.err;
+    EXPECT_EQ(info.out, "tiles: 19\ncolumns: 10\nrows: 2\nsize: 640x384\n");
+    const Result run = Export({dir.Dir() + "t1003.bmp", out.Dir() + "map.bmp"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    Bitmap written;
+    BmpReader().Load(out.Dir() + "map.bmp", written);
+    const struct {
+        int x, y;
+        uint32_t colour;
+    } cells[] = {
+        {2 * 64, 0, (0x336699u * 3) & 0xFFFFFFu},        // tile 3, the first entry
+        {8 * 64, 0, 0xABCDEF},                           // tile 9, listed last by name
+        {7 * 64, 2 * 32, (0x336699u * 28) & 0xFFFFFFu},  // tile 28, the highest
+        {0, 0, 0x000000},                                // no tile 1
+    };
+    for (const auto& c : cells)
+        EXPECT_EQ(written.Pixel(c.x + 5, c.y + 5), c.colour) << c.x << ", " << c.y;
+}
+
 TEST(TessaviewExport, ListsTheOrderedTilesAndScansForATypedName) {
     test::TempDir dir;
     // In name order the numbers are 13, 3, 11, 4 and 24.
@@ -410,9 +437,9 @@ TEST(TessaviewExport, ShowsProgressOnATerminalUnlessQuiet) {
         return test::ReadText(log);
     };
     const std::string shown = onTerminal("");
-    // Entry 2 of 18 is the first drawn: 2 / (18 / 100) is 11. The name's escape sequence, which
+    // Entry 1 of 18 is the first drawn: 1 / (18 / 100) is 6. The name's escape sequence, which
     // would clear the screen, is shown escaped.
-    const std::string first = dir.Dir() + "map\\033[2J.bmp: 11%";
+    const std::string first = dir.Dir() + "map\\033[2J.bmp: 6%";
     EXPECT_EQ(shown.substr(0, shown.find('%') + 1), '\r' + first) << shown;
     EXPECT_NE(shown.find("map\\033[2J.bmp: 100%"), std::string::npos) << shown;
     EXPECT_EQ(onTerminal("--quiet"), "");
@@ -651,12 +678,12 @@ TEST(TessaviewExport, TakesTheWidthGivenOrTheOneThePicturesSuggest) {
     const Result suggested = Export({"--columns", "auto", tile, out.Dir() + "suggested.bmp"});
     const Result inferred = Export({tile, out.Dir() + "inferred.bmp"});
     for (const Result* run : {&given, &suggested, &inferred}) EXPECT_EQ(run->status, 0) << run->err;
-    // At 40 cells the export is the picture the tiles were cut from, but for the first tile,
-    // which is never drawn, and the ten black rows of cells below.
+    // At 40 cells the export is the picture the tiles were cut from, and the ten black rows of
+    // cells below.
     Bitmap expected(2560, 1280, 0x000000);
     const Bitmap& background = test::Background("wood-d");
     for (int y = 0; y < 960; ++y)
-        for (int x = y < 32 ? 64 : 0; x < 2560; ++x) expected.Row(y)[x] = background.Pixel(x, y);
+        for (int x = 0; x < 2560; ++x) expected.Row(y)[x] = background.Pixel(x, y);
     Bitmap written;
     BmpReader().Load(out.Dir() + "given.bmp", written);
     EXPECT_EQ(test::Difference(written, expected), "");

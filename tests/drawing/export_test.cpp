@@ -65,9 +65,9 @@ std::string Tile(const test::TempDir& dir, const std::string& name, int width, i
     return path;
 }
 
-// Three cells wide: tiles 1 to 5 with tile 2 missing, one larger and one smaller than a cell.
+// Three cells wide: tiles 1 to 6 with tile 2 missing, one larger and one smaller than a cell.
 TileList SmallMap(const test::TempDir& dir) {
-    return {Tile(dir, "t11.bmp", 64, 32, 0xFF0000),   // the first entry: never drawn
+    return {Tile(dir, "t11.bmp", 64, 32, 0xFF0000),   // cell 1: (1, 1)
             Tile(dir, "t13.bmp", 64, 32, 0x00FF00),   // cell 3: (1, 3)
             Tile(dir, "t14.bmp", 100, 50, 0x0000FF),  // cell 4: (2, 1), larger
             Tile(dir, "t15.bmp", 20, 10, 0xFFFF00),   // cell 5: (2, 2), smaller
@@ -88,7 +88,7 @@ TEST(PanoramaExport, WritesTheWholeGridCellByCell) {
         uint32_t colour;
         const char* what;
     } pixels[] = {
-        {5, 5, 0x000000, "cell 1: the first entry is never drawn"},
+        {5, 5, 0xFF0000, "cell 1: tile 1, the first entry"},
         {70, 5, 0x000000, "cell 2: no tile"},
         {130, 5, 0x00FF00, "cell 3"},
         {5, 37, 0x0000FF, "cell 4: the larger tile"},
@@ -147,22 +147,18 @@ TEST(PanoramaExport, WritesA32BitBmpWithTheGridsSize) {
 
 TEST(PanoramaExport, ReportsProgressAfterEachDrawnTile) {
     const test::TempDir dir;
-    // Entries 2, 3, 4 and 5 of 5 are drawn; of 8 (with three never reached), entries 2 to 5.
+    // Every entry of 5 is drawn; of 6, entries 1 to 4, the fifth holding the cursor.
     TileList files = SmallMap(dir);
-    EXPECT_EQ(Export(files, 3, dir.Dir() + "a.bmp"), (std::vector<int>{40, 60, 80, 100}));
-    files.insert(files.end() - 1, files[2]);  // tile 4 again: the cursor stops on it
-    EXPECT_EQ(Export(files, 3, dir.Dir() + "b.bmp"), (std::vector<int>{33, 50, 67}));
+    EXPECT_EQ(Export(files, 3, dir.Dir() + "a.bmp"), (std::vector<int>{20, 40, 60, 80, 100}));
+    TileList held = files;
+    held.insert(held.end() - 1, held[2]);  // tile 4 again: the cursor stops on it
+    EXPECT_EQ(Export(held, 3, dir.Dir() + "b.bmp"), (std::vector<int>{17, 33, 50, 67}));
     // 1 / (8 / 100) = 12.5 rounds to the even 12; 5 / (8 / 100) = 62.5 to 62.
-    const TileList eight = {Tile(dir, "t10.bmp", 1, 1, 0),
-                            files[0],
-                            files[1],
-                            files[2],
-                            files[3],
-                            Tile(dir, "t17.bmp", 1, 1, 0),
-                            Tile(dir, "t18.bmp", 1, 1, 0),
-                            Tile(dir, "t19.bmp", 1, 1, 0)};
-    EXPECT_EQ(Export(eight, 3, dir.Dir() + "c.bmp"),
-              (std::vector<int>{25, 38, 50, 62, 75, 88, 100}));
+    files.push_back(Tile(dir, "t17.bmp", 1, 1, 0));
+    files.push_back(Tile(dir, "t18.bmp", 1, 1, 0));
+    files.push_back(Tile(dir, "t19.bmp", 1, 1, 0));
+    EXPECT_EQ(Export(files, 3, dir.Dir() + "c.bmp"),
+              (std::vector<int>{12, 25, 38, 50, 62, 75, 88, 100}));
 }
 
 TEST(PanoramaExport, AFailureLeavesTheTargetAsItWas) {
@@ -229,7 +225,7 @@ TEST(PanoramaExport, ErrorsNameTheTile) {
     for (const BandBudget& budget : {BandBudget{}, BandBudget{1, 1}}) {
         for (const auto& c : cases) {
             try {
-                Export({Tile(dir, "t10.bmp", 64, 32, 0), c.path}, 4, dir.Dir() + "out.bmp", budget);
+                Export({c.path}, 4, dir.Dir() + "out.bmp", budget);
                 ADD_FAILURE() << "no error for " << c.what;
             } catch (const Error& error) {
                 EXPECT_EQ(std::string(error.what()).substr(0, std::strlen(c.message)), c.message);
@@ -331,7 +327,7 @@ TEST(PanoramaExport, APngHasTheBmpsPixels) {
 }
 
 // The tiles are only read: a target that is one of them, whatever path leads to it, is refused
-// before anything is written, the first entry (never drawn) included.
+// before anything is written.
 TEST(PanoramaExport, NeverWritesOverOneOfItsTiles) {
     const test::TempDir dir;
     const TileList files = SmallMap(dir);

@@ -58,32 +58,38 @@ TEST(GridWalk, StepsFromCellToCell) {
         int32_t colCount, rowCount;
         std::vector<std::string> steps;
     } cases[] = {
-        // The cursor starts at the second entry: the first is never drawn, even as tile 1.
-        {{"1", "2", "3"}, 3, 1, {"1-2>2", "3-3>3", "4-33"}},
-        {{"7", "1", "3"}, 3, 1, {"1-1>2", "2-3>3", "4-33"}},
+        // The cursor starts at the first entry: tile 1 is drawn in cell 1.
+        {{"1", "2", "3"}, 3, 1, {"1-1>1", "2-2>2", "3-3>3", "4-33"}},
         // A lower or repeated number holds the cursor for good.
-        {{"1", "3", "2", "5"}, 2, 0, {"1-3>2", "4-20"}},
-        {{"1", "2", "2", "4"}, 2, 0, {"1-2>2", "3-20"}},
-        {{"1", "2", "0", "4"}, 2, 0, {"1-2>2", "3-20"}},
-        {{"1", "2", "-5", "4"}, 2, 0, {"1-2>2", "3-20"}},
+        {{"7", "1", "3"}, 3, 1, {"1-7>1", "8-33"}},
+        {{"1", "3", "2", "5"}, 2, 0, {"1-1>1", "2-3>2", "4-20"}},
+        {{"1", "2", "2", "4"}, 2, 0, {"1-1>1", "2-2>2", "3-20"}},
+        {{"1", "2", "0", "4"}, 2, 0, {"1-1>1", "2-2>2", "3-20"}},
+        {{"1", "2", "-5", "4"}, 2, 0, {"1-1>1", "2-2>2", "3-20"}},
         // The last entry keeps the cursor and is drawn once.
-        {{"1", "2", "4"}, 2, 0, {"1-2>2", "3-4>3", "5-20"}},
+        {{"1", "2", "4"}, 2, 0, {"1-1>1", "2-2>2", "3-4>3", "5-20"}},
         // Beyond the walked grid: never drawn.
-        {{"1", "2", "21"}, 2, 0, {"1-2>2", "3-20"}},
-        {{"1", "2", "20"}, 2, 0, {"1-2>2", "3-20>3"}},
-        // One entry: the cells only. No cells: nothing at all.
-        {{"5"}, 2, 0, {"1-20"}},
+        {{"1", "2", "21"}, 2, 0, {"1-1>1", "2-2>2", "3-20"}},
+        {{"1", "2", "20"}, 2, 0, {"1-1>1", "2-2>2", "3-20>3"}},
+        // One entry is drawn too. No cells: nothing at all.
+        {{"5"}, 2, 0, {"1-5>1", "6-20"}},
         {{"1", "2"}, 0, 5, {}},
         {{"1", "2"}, -3, 5, {}},
         {{"1", "2"}, 2, -10, {}},
-        {{"1", "1"}, 1, -9, {"1-1>2"}},
+        {{"1", "1"}, 1, -9, {"1-1>1"}},
         // A number that does not convert fails when the cursor first reads it, after that cell is
-        // painted; the first entry is never read, and nor is one the walk has no cell left for.
-        {{"1", "2", "x", "5"}, 2, 0, {"1-2>2", "3-3", "error: 'x' is not a valid integer value"}},
-        {{"1", "_7"}, 2, 0, {"1-1", "error: '_7' is not a valid integer value"}},
-        {{"x", "2"}, 2, 0, {"1-2>2", "3-20"}},
-        {{"1", "4", "x"}, 2, -8, {"1-4>2"}},
-        {{"1", "3", "x"}, 2, -8, {"1-3>2", "4-4", "error: 'x' is not a valid integer value"}},
+        // painted; the first entry included, but not one the walk has no cell left for.
+        {{"1", "2", "x", "5"},
+         2,
+         0,
+         {"1-1>1", "2-2>2", "3-3", "error: 'x' is not a valid integer value"}},
+        {{"1", "_7"}, 2, 0, {"1-1>1", "2-2", "error: '_7' is not a valid integer value"}},
+        {{"x", "2"}, 2, 0, {"1-1", "error: 'x' is not a valid integer value"}},
+        {{"1", "4", "x"}, 2, -8, {"1-1>1", "2-4>2"}},
+        {{"1", "3", "x"},
+         2,
+         -8,
+         {"1-1>1", "2-3>2", "4-4", "error: 'x' is not a valid integer value"}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Steps(c.numbers, c.colCount, c.rowCount), c.steps)
@@ -94,10 +100,11 @@ TEST(GridWalk, StepsFromCellToCell) {
 
 TEST(GridWalk, TakesOneStepPerEntryOnTheLargestGrids) {
     // Tile 2147483647 ten cells wide: 214748374 rows, over two billion cells, four steps.
-    EXPECT_EQ(Steps({"1", "5", "2147483647"}, 10, 214748364),
-              (std::vector<std::string>{"1-5>2", "6-2147483647>3", "2147483648-2147483740"}));
+    EXPECT_EQ(
+        Steps({"1", "5", "2147483647"}, 10, 214748364),
+        (std::vector<std::string>{"1-1>1", "2-5>2", "6-2147483647>3", "2147483648-2147483740"}));
     EXPECT_EQ(Steps({"1", "5"}, 2147483647, 2147483647),
-              (std::vector<std::string>{"1-5>2", "6-4611686035607257079"}));
+              (std::vector<std::string>{"1-1>1", "2-5>2", "6-4611686035607257079"}));
 }
 
 // A directory of tiles for random lists: tile n is a file "t1<n>.bmp" whose kind depends on n (a

@@ -130,7 +130,7 @@ struct RealMap {
         return dir.Dir() + name;
     }
 
-    // Tiles first to last but those in skip: the first entry is never drawn.
+    // Tiles first to last but those in skip.
     TileList Tiles(int first, int last, const std::vector<int>& skip = {}) const {
         TileList files;
         for (int n = first; n <= last; ++n)
@@ -211,7 +211,7 @@ TEST(Overview, IsTheExportBoxFiltered) {
         ASSERT_EQ(built.size, FitOverview(exported.Width(), exported.Height(), m.limit)) << m.what;
         EXPECT_EQ(built.gap, "") << m.what;
         EXPECT_EQ(Difference(built.picture, BoxFiltered(exported, built.size)), "") << m.what;
-        EXPECT_EQ(built.drawn, static_cast<int64_t>(files.size()) - 1) << m.what;
+        EXPECT_EQ(built.drawn, static_cast<int64_t>(files.size())) << m.what;
         EXPECT_EQ(built.unreadCount, 0) << m.what;
         EXPECT_EQ(built.error, "") << m.what;
         EXPECT_EQ(built.percents.back(), 100) << m.what;
@@ -219,23 +219,24 @@ TEST(Overview, IsTheExportBoxFiltered) {
 }
 
 // Only what the export shows of each tile counts: its own cell, not what a larger tile reaches
-// beyond it, nor the first entry, nor entries a passed number holds back.
+// beyond it, nor entries a passed number holds back.
 TEST(Overview, TakesOnlyWhatTheExportShows) {
     const test::TempDir dir;
     const RealMap map{dir, 5};
     const TileList files = {
-        map.Tile(4),           // the first entry: never drawn
+        map.Tile(1),
         map.Tile(2, 200, 90),  // larger than its cell, reaching into cells 3, 7, 8
         map.Tile(6, 20, 10),   // smaller: the rest of its cell black
         map.Tile(9),
         map.Tile(9),  // a number passed: the cursor holds here for good
-        map.Tile(12),         map.Tile(15),
+        map.Tile(12),
+        map.Tile(15),
     };
     const Bitmap exported = Exported(files, 5, dir);
     for (const int limit : {1024, 77}) {
         const Built built = Build(files, 5, limit);
         EXPECT_EQ(Difference(built.picture, BoxFiltered(exported, built.size)), "") << limit;
-        EXPECT_EQ(built.drawn, 3) << limit;
+        EXPECT_EQ(built.drawn, 4) << limit;
     }
 }
 
@@ -253,7 +254,7 @@ TEST(Overview, ATileThatCannotBeReadStaysBlackAndIsCounted) {
     for (const int limit : {1024, 100}) {
         const Built built = Build(files, 6, limit);
         EXPECT_EQ(Difference(built.picture, BoxFiltered(exported, built.size)), "") << limit;
-        EXPECT_EQ(built.drawn, 27) << limit;
+        EXPECT_EQ(built.drawn, 28) << limit;
         EXPECT_EQ(built.unreadCount, 2) << limit;
         // Their cells' corners in the export: tile 8 at (2, 2), tile 20 at (4, 2).
         ASSERT_EQ(built.unread.size(), 2u) << limit;
@@ -287,7 +288,7 @@ TEST(Overview, ManyTilesReadAheadAddUpInWalkOrder) {
         const Built built = Build(files, 20, limit);
         EXPECT_EQ(Difference(built.picture, BoxFiltered(exported, built.size)), "") << limit;
         EXPECT_EQ(built.gap, "") << limit;
-        EXPECT_EQ(built.drawn, static_cast<int64_t>(399 - broken.size())) << limit;
+        EXPECT_EQ(built.drawn, static_cast<int64_t>(400 - broken.size())) << limit;
         EXPECT_EQ(built.unreadCount, static_cast<int64_t>(broken.size())) << limit;
         ASSERT_EQ(built.unread.size(), broken.size()) << limit;
         for (size_t i = 0; i < broken.size(); ++i) {
@@ -313,7 +314,7 @@ TEST(Overview, AWalkThatFailsGivesWhatItDrewThenItsError) {
     files.push_back(map.Tile(40));  // the last entry sets the height: 10 rows and 10 more
     const Built built = Build(files, 4, 1024);
     EXPECT_EQ(built.error, "'_x' is not a valid integer value");
-    EXPECT_EQ(built.drawn, 9);
+    EXPECT_EQ(built.drawn, 10);
     // The rows above row 3 of cells are as the export of the tiles before shows them; nothing
     // below the row of cells the walk reached was given.
     TileList shorter = before;
@@ -355,7 +356,7 @@ TEST(Overview, AMapTwoBillionCellsLongIsBuiltFromItsEntries) {
     const Built built = Build(files, 1000, 1024);
     EXPECT_EQ(built.size, (OverviewSize{1, 1024}));
     EXPECT_EQ(built.gap, "");
-    EXPECT_EQ(built.drawn, 30);
+    EXPECT_EQ(built.drawn, 31);
     EXPECT_EQ(built.picture.Pixel(0, 1023), 0u);  // the last tile lies far below: a speck
 }
 

@@ -46,7 +46,7 @@ TEST(View, ShowsTheGridShiftedByOneCellWithTilesAtTheirOwnSize) {
     const test::TempDir dir;
     // Two cells wide: tiles 1 to 4, the height rule gives 2 rows, and the walk covers 12.
     const TileList files = {
-        Tile(dir, "t11.bmp", 64, 32, 0xFF0000),   // the first entry: never drawn
+        Tile(dir, "t11.bmp", 64, 32, 0xFF0000),   // cell (1, 1)
         Tile(dir, "t12.bmp", 64, 32, 0x00FF00),   // cell (1, 2)
         Tile(dir, "t13.bmp", 150, 50, 0x0000FF),  // cell (2, 1), larger than a cell
         Tile(dir, "t14.bmp", 20, 10, 0xFFFF00),   // cell (2, 2), smaller
@@ -58,7 +58,7 @@ TEST(View, ShowsTheGridShiftedByOneCellWithTilesAtTheirOwnSize) {
         const char* what;
     } pixels[] = {
         {10, 10, kGrey, "the empty band of one cell at the left and the top"},
-        {70, 40, kBlack, "cell 1: the first entry is never drawn"},
+        {70, 40, 0xFF0000, "cell 1: tile 1, the first entry"},
         {150, 40, 0x00FF00, "cell 2"},
         {100, 80, 0x0000FF, "cell 3"},
         {140, 68, 0xFFFF00, "cell 4's small tile"},
@@ -88,7 +88,7 @@ TEST(View, ReadsOnlyTheTilesNearTheSurface) {
         {0, kHeight + 31 - 32, true}, {0, kHeight + 32 - 32, false},
         {0, -31 - 32, true},          {0, -32 - 32, false},
     };
-    const TileList files = {dir.Dir() + "t10.bmp", dir.Dir() + "t11.bmp"};  // neither exists
+    const TileList files = {dir.Dir() + "t11.bmp"};  // missing
     for (const auto& c : cases) {
         bool read = false;
         try {
@@ -100,15 +100,14 @@ TEST(View, ReadsOnlyTheTilesNearTheSurface) {
     }
 
     // Three columns at ShiftX -192: the first two (x = -128 and -64) are skipped, the third drawn.
-    const TileList row = {dir.Dir() + "t10.bmp", dir.Dir() + "t11.bmp", dir.Dir() + "t12.bmp",
+    const TileList row = {dir.Dir() + "t11.bmp", dir.Dir() + "t12.bmp",
                           Tile(dir, "t13.bmp", 64, 32, 0x00FF00)};
     EXPECT_EQ(Refresh(row, 3, {-192, 0}, kWidth, kHeight).Pixel(0, 32), 0x00FF00u);
 }
 
 TEST(View, AnErrorLeavesWhatWasPaintedBeforeIt) {
     const test::TempDir dir;
-    const TileList files = {Tile(dir, "t10.bmp", 64, 32, 0xFF0000),
-                            Tile(dir, "t11.bmp", 64, 32, 0x00FF00), dir.Dir() + "t12.bmp",
+    const TileList files = {Tile(dir, "t11.bmp", 64, 32, 0x00FF00), dir.Dir() + "t12.bmp",
                             Tile(dir, "t13.bmp", 64, 32, 0x0000FF)};
     Bitmap surface(400, 200, kGrey);
     Canvas canvas(surface);
@@ -125,8 +124,7 @@ TEST(View, AFailureLeavesWhatLargerTilesReachedIntoTheCellsNotReached) {
     const test::TempDir dir;
     const Bitmap large = test::RealPiece(40, 60, 150, 90);
     test::WriteTile(dir.Dir() + "t11.bmp", large);
-    const TileList files = {Tile(dir, "t10.bmp", 64, 32, 0xFF0000),
-                            dir.Dir() + "t11.bmp",   // cell (1, 1): 150 x 90
+    const TileList files = {dir.Dir() + "t11.bmp",   // cell (1, 1): 150 x 90
                             dir.Dir() + "t12.bmp"};  // cell (1, 2): missing
     Bitmap surface(400, 300, kGrey);
     Canvas canvas(surface);
@@ -162,7 +160,7 @@ TEST(View, ErrorsNameTheTile) {
     };
     for (const auto& c : cases) {
         try {
-            Refresh({dir.Dir() + "t10.bmp", c.path}, 4, {}, 400, 300);
+            Refresh({c.path}, 4, {}, 400, 300);
             ADD_FAILURE() << "no error for " << c.what;
         } catch (const Error& error) {
             EXPECT_EQ(std::string(error.what()).substr(0, std::strlen(c.message)), c.message);
@@ -176,15 +174,15 @@ TEST(View, ErrorsNameTheTile) {
 TEST(View, ReadsOnlyThePicturesOfHugeTiles) {
     const test::TempDir dir;
     TileList files;
-    for (int n = 0; n < 6; ++n) {
+    for (int n = 1; n <= 6; ++n) {
         files.push_back(dir.Dir() + "t1" + std::to_string(n) + ".bmp");
         test::WriteTile(files.back(), test::RealPiece(n * 64, 0, 64, 32));
         std::filesystem::resize_file(files.back(), uint64_t{100} << 30);
     }
     const uint64_t before = test::BytesRead();
     const Bitmap shown = Refresh(files, 3, {}, 400, 300);
-    // Five tiles drawn, each with one read of its first 64 KiB; and the read of the count.
-    EXPECT_LE(test::BytesRead() - before, 5 * (64 << 10) + 1024);
+    // Six tiles drawn, each with one read of its first 64 KiB; and the read of the count.
+    EXPECT_LE(test::BytesRead() - before, 6 * (64 << 10) + 1024);
     // Tile 2 in cell (1, 2), tile 5 in cell (2, 2).
     EXPECT_EQ(shown.Pixel(128 + 10, 32 + 5), test::RealPiece(128, 0, 64, 32).Pixel(10, 5));
     EXPECT_EQ(shown.Pixel(128 + 63, 64 + 31), test::RealPiece(320, 0, 64, 32).Pixel(63, 31));

@@ -46,15 +46,16 @@ TEST(PlacedEntries, AreTheEntriesTheWalkDraws) {
         std::vector<std::string> numbers;
         Placements placed;
     } cases[] = {
-        {{"1", "2", "3", "5"}, {{1, 2}, {2, 3}, {3, 5}}},  // the first entry is never drawn
-        {{"4", "2", "5", "3", "9"}, {{1, 2}, {2, 5}}},     // a lower number holds the cursor
-        {{"1", "2", "2", "7"}, {{1, 2}}},                  // and so does a repeated one
-        {{"1", "0", "3"}, {}},                             // no cell 0
-        {{"1", "-3", "3"}, {}},
-        {{"5"}, {}},
+        {{"1", "2", "3", "5"}, {{0, 1}, {1, 2}, {2, 3}, {3, 5}}},  // tile 1 in cell 1
+        {{"4", "2", "5", "3", "9"}, {{0, 4}}},     // a lower number holds the cursor
+        {{"1", "2", "2", "7"}, {{0, 1}, {1, 2}}},  // and so does a repeated one
+        {{"1", "0", "3"}, {{0, 1}}},               // no cell 0
+        {{"1", "-3", "3"}, {{0, 1}}},
+        {{"5"}, {{0, 5}}},
         {{}, {}},
-        {{"1", "3", "_x", "8"}, {{1, 3}}},  // a number that does not convert ends every walk
-        {{"1", "2", "2147483647"}, {{1, 2}, {2, 2147483647}}},
+        {{"1", "3", "_x", "8"},
+         {{0, 1}, {1, 3}}},  // a number that does not convert ends every walk
+        {{"1", "2", "2147483647"}, {{0, 1}, {1, 2}, {2, 2147483647}}},
     };
     for (const auto& c : cases) EXPECT_EQ(Placed(Numbered(c.numbers)), c.placed);
 }

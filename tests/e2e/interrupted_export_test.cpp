@@ -55,7 +55,7 @@ Environment ProgramEnvironment(Temporary temporary) {
 }
 
 // A map 8,000 cells wide and 20 rows high, of three tiles: its picture is 512,000 x 960 pixels,
-// nearly 2 GB, whose tiles alone take dozens of writes. Tile 5 comes first (never drawn); the
+// nearly 2 GB, whose tiles alone take dozens of writes. Tile 5 comes first; the
 // width is inferred from it and tile 8005. Returns one tile's path.
 std::string WriteWideMap(const std::string& directory) {
     for (const int number : {5, 8005, 160005}) test::WriteTile(directory, number, 6);

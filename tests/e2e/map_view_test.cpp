@@ -17,14 +17,13 @@
 namespace tv::e2e {
 namespace {
 
-// A map 20 cells wide and 12 rows high in "Town Map": t1-5.bmp, which comes first in name order
-// and is never drawn, then tiles 2 to 240 but 5. The width is inferred from tile -5 and the next
-// tile ending in 5, tile 15. Each tile is a colour of its own. Returns one tile's path.
+// A map 20 cells wide and 12 rows high in "Town Map": tiles 1 to 240 but 11. The width is
+// inferred from tile 1 and the next tile ending in 1, tile 21. Each tile is a colour of its own.
+// Returns one tile's path.
 std::string WriteMap(const test::TempDir& dir) {
     const std::string map = dir.Dir() + "Town Map/";
-    test::WriteTile(map, -5, 1);
-    for (int n = 2; n <= 240; ++n)
-        if (n != 5) test::WriteTile(map, n, 3);
+    for (int n = 1; n <= 240; ++n)
+        if (n != 11) test::WriteTile(map, n, 3);
     return map + "t1100.bmp";
 }
 

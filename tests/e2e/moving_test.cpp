@@ -14,9 +14,8 @@
 namespace tv::e2e {
 namespace {
 
-// A map 20 cells wide and 12 rows high: t1-5.bmp, which comes first and is never drawn and with
-// tile 15 makes the width 20, then tiles 2 to 240 but 5, each a colour of its own. Its exported
-// picture, with the path of one of its tiles.
+// A map 20 cells wide and 12 rows high: tiles 1 to 240 but 11, so that tiles 1 and 21 make the
+// width 20, each a colour of its own. Its exported picture, with the path of one of its tiles.
 struct Map {
     std::string tile;
     Bitmap picture;
@@ -24,9 +23,8 @@ struct Map {
 
 Map WriteMap(const test::TempDir& dir, const std::string& out) {
     const std::string map = dir.Dir() + "Town Map/";
-    test::WriteTile(map, -5, 1);
-    for (int n = 2; n <= 240; ++n)
-        if (n != 5) test::WriteTile(map, n, 3);
+    for (int n = 1; n <= 240; ++n)
+        if (n != 11) test::WriteTile(map, n, 3);
     Map written{map + "t1100.bmp", {}};
     const ToolResult run = RunTool({TESSAVIEW_EXPORT, written.tile, out});
     if (run.status != 0) throw std::runtime_error("tessaview-export failed: " + run.err);

@@ -19,13 +19,12 @@ constexpr int kColumns = 20;
 constexpr int kLastTile = 240;
 constexpr uint32_t kFrame = 0xFFFF00;
 
-// A map 20 cells wide and 12 rows high: t1-5.bmp, never drawn, then tiles 2 to 240 but 5, each a
-// colour of its own (test::WriteTile). The width is inferred from tile -5 and tile 15.
+// A map 20 cells wide and 12 rows high: tiles 1 to 240 but 11, each a colour of its own
+// (test::WriteTile). The width is inferred from tile 1 and tile 21.
 std::string WriteMap(const test::TempDir& dir) {
     const std::string map = dir.Dir() + "Town Map/";
-    test::WriteTile(map, -5, 1);
-    for (int n = 2; n <= kLastTile; ++n)
-        if (n != 5) test::WriteTile(map, n, 3);
+    for (int n = 1; n <= kLastTile; ++n)
+        if (n != 11) test::WriteTile(map, n, 3);
     return map + "t1100.bmp";
 }
 

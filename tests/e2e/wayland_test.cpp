@@ -186,7 +186,7 @@ class OnWayland : public testing::Test {
 
 TEST_F(OnWayland, TheMapOfATileNamedOnTheCommandLineShowsAsUnderX11) {
     // Tiles 1 to 20, each a colour of its own: 10 columns (tiles 1 and 11 stand one row apart)
-    // by 2 rows, and the ten black rows after them. Tile 1 comes first and is never drawn.
+    // by 2 rows, and the ten black rows after them.
     const test::TempDir maps;
     const std::string map = maps.Dir() + "Town Map/";
     for (int n = 1; n <= 20; ++n) test::WriteTile(map, n, 3);

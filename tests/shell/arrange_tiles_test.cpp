@@ -62,12 +62,13 @@ class EffectLog : public QObject {
     QWidget& progress_;
 };
 
-// The bar while the 24 tiles are ordered: after each pass a = 23 down to 3 the ordering reports
-// 100 - a / 0.24, rounded half to even (23 / 0.24 = 95.8 shows 4; 21 / 0.24 = 87.5 shows 12).
+// The bar while the 24 tiles are ordered: after each pass a = 24 down to 2 the ordering reports
+// 100 - a / 0.24, rounded half to even (24 / 0.24 = 100 shows 0, which a bar at 0 does not
+// change to; 23 / 0.24 = 95.8 shows 4; 21 / 0.24 = 87.5 shows 12).
 const QStringList kBarMoving = {"bar 4",  "bar 8",  "bar 12", "bar 17", "bar 21", "bar 25",
                                 "bar 29", "bar 33", "bar 38", "bar 42", "bar 46", "bar 50",
                                 "bar 54", "bar 58", "bar 62", "bar 67", "bar 71", "bar 75",
-                                "bar 79", "bar 83", "bar 88"};
+                                "bar 79", "bar 83", "bar 88", "bar 92"};
 
 void Open(TForm1& form, ModalDriver& driver, const std::string& path) {
     driver.Then<tv::PictureDialog>(
@@ -117,8 +118,8 @@ TEST(ArrangeTiles, CancellingArrangesTheLoadedListAgain) {
 
     EffectLog log(form);
     Cancel(form, driver);
-    EXPECT_EQ(log.entries, QStringList{"progress shown"} + kBarMoving +
-                               QStringList{"progress hidden"} + kViewCommands);
+    const QStringList shown = {"progress shown", "bar 0"};
+    EXPECT_EQ(log.entries, shown + kBarMoving + QStringList{"progress hidden"} + kViewCommands);
     EXPECT_EQ(form.State().Files.Files(), arranged);
     EXPECT_EQ(form.State().ColCount, 10);
     EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(',').toStdString();

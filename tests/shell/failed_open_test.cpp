@@ -19,13 +19,19 @@ namespace {
 using tv::Bitmap;
 using namespace test_map;
 
+// Another map, of tiles 1 to 100, with a name that gives no number: the listing puts it first,
+// in the middle or last, and the ordering fails on it wherever it stands.
 TEST(FailedOpen, LeavesTheLoadedMapAsItWas) {
-    const tv::test::TempDir dir, other, out;
+    const struct {
+        const char* name;
+        const char* error;
+    } strays[] = {
+        {"map2_17.bmp", "'_17' is not a valid integer value."},  // sorts first
+        {"t1050_.bmp", "'050_' is not a valid integer value."},  // after t1050.bmp
+        {"zz3_x.bmp", "'_x' is not a valid integer value."},     // sorts last
+    };
+    const tv::test::TempDir dir, out;
     const tv::TileList files = WriteMap(dir);
-    // Another map, of tiles 2 to 100 only, with a name that gives no number: it sorts first, and
-    // the ordering stops on it.
-    WriteMap(other, 100);
-    other.Write("map2_17.bmp");
     TForm1 form;
     form.show();
     ModalDriver driver;
@@ -36,16 +42,21 @@ TEST(FailedOpen, LeavesTheLoadedMapAsItWas) {
     const Bitmap before = Shown(form);
     const QString caption = form.windowTitle();
 
-    QList<ErrorShown> errors;
-    driver.Then<tv::PictureDialog>([&](tv::PictureDialog& dialog) {
-        TypeFileNameAndEnter(dialog, QString::fromStdString(other.Dir() + "t1002.bmp"));
-    });
-    ReadErrorBox(driver, errors);
-    Choose(form, "NFOpen");
-    ASSERT_EQ(errors.size(), 1);
-    EXPECT_EQ(errors[0].text, "'_17' is not a valid integer value.");
-    EXPECT_EQ(Difference(Shown(form), before), "");
-    EXPECT_EQ(form.windowTitle(), caption);
+    for (const auto& stray : strays) {
+        const tv::test::TempDir other;
+        WriteMap(other, 100);
+        other.Write(stray.name);
+        QList<ErrorShown> errors;
+        driver.Then<tv::PictureDialog>([&](tv::PictureDialog& dialog) {
+            TypeFileNameAndEnter(dialog, QString::fromStdString(other.Dir() + "t1002.bmp"));
+        });
+        ReadErrorBox(driver, errors);
+        Choose(form, "NFOpen");
+        ASSERT_EQ(errors.size(), 1) << stray.name;
+        EXPECT_EQ(errors[0].text, stray.error);
+        EXPECT_EQ(Difference(Shown(form), before), "") << stray.name;
+        EXPECT_EQ(form.windowTitle(), caption) << stray.name;
+    }
 
     // The keys move the loaded map: Up from one scroll down is the top again.
     QTest::keyClick(&form, Qt::Key_Up);

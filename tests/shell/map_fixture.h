@@ -29,12 +29,11 @@ namespace test_map {
 using tv::Bitmap;
 using tv::test::Difference;
 
-// A map kColumns cells wide and kRows high: t1002.bmp to t1240.bmp, tiles 2 to 240, each a
+// A map kColumns cells wide and kRows high: t1001.bmp to t1240.bmp, tiles 1 to 240, each a
 // cell's size in a colour of its own with a white corner, so that any misplaced pixel shows.
-// The width is inferred from the first entry and the next whose number ends in the same digit:
-// t1-1.bmp, tile -1, which comes first and is never drawn, and tile 11 make it 12.
-constexpr int kColumns = 12;
-constexpr int kRows = 20;
+// The width is inferred from tile 1 and tile 11, the next whose number ends in the same digit.
+constexpr int kColumns = 10;
+constexpr int kRows = 24;
 
 inline std::string TileName(int n) {
     char name[32];
@@ -49,9 +48,8 @@ inline uint32_t TileColour(int n) {
 // Into directory, which ends in a separator and is made if need be.
 inline tv::TileList WriteMap(const std::string& directory, int tiles = kColumns * kRows) {
     std::filesystem::create_directories(directory);
-    tv::TileList files = {directory + "t1-1.bmp"};
-    tv::test::WriteTile(files.back(), Bitmap(64, 32, 0xFF0000));
-    for (int n = 2; n <= tiles; ++n) {
+    tv::TileList files;
+    for (int n = 1; n <= tiles; ++n) {
         Bitmap tile(64, 32, TileColour(n));
         tile.Row(0)[0] = 0xFFFFFF;
         files.push_back(directory + TileName(n));

@@ -33,16 +33,16 @@ void TurnWheel(TForm1& form, QPoint at, QPoint angle, Qt::KeyboardModifiers modi
     QApplication::sendEvent(&form, &wheel);
 }
 
-// The map of map_fixture.h opened in a window whose client area is 700 x 480: the arrow keys
-// reach ShiftX -192 (Right once: 764 < 768) and ShiftY -576 (Down while 224 < 640 + ShiftY).
+// The map of map_fixture.h opened in a window whose client area is 500 x 480: the arrow keys
+// reach ShiftX -192 (Right once: 564 < 640) and ShiftY -576 (Down while 224 < 768 + ShiftY).
 class Moving : public testing::Test {
   protected:
     void SetUp() override {
         files_ = WriteMap(dir_);
         form_.show();
         const QSize client = form_.centralWidget()->size();
-        form_.resize(form_.width() + 700 - client.width(), form_.height() + 480 - client.height());
-        ASSERT_EQ(form_.centralWidget()->size(), QSize(700, 480));
+        form_.resize(form_.width() + 500 - client.width(), form_.height() + 480 - client.height());
+        ASSERT_EQ(form_.centralWidget()->size(), QSize(500, 480));
         Open(form_, driver_, dir_.Dir() + "t1002.bmp");
         ASSERT_EQ(Difference(Shown(form_), WalkedOver(Erased(form_), files_, kColumns, 0, 0)), "");
     }
@@ -209,7 +209,7 @@ TEST_F(Moving, ATileThatFailsEndsTheDrag) {
 }
 
 // Page Down and Up move by the client area's height in whole rows (480: 15 rows), with Shift by
-// its width in whole columns (700: 10 columns, 640 pixels), as far as the arrow keys reach, and
+// its width in whole columns (500: 7 columns, 448 pixels), as far as the arrow keys reach, and
 // erase as they draw.
 TEST_F(Moving, ThePageKeysMoveByTheClientAreaInWholeCells) {
     const struct {

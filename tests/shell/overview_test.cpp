@@ -35,21 +35,19 @@ using namespace test_map;
 constexpr uint32_t kFrame = 0xFFFF00;
 constexpr uint32_t kCross = 0xFF0000;
 
-// A map of colCount columns cut from the real picture: the first entry t1<first>.bmp, never
-// drawn, then tiles 2 to last, tile n cut where its cell lies, so that the map reads as the
-// picture. The width is inferred from the first entry and tile (colCount + first).
-tv::TileList WriteRealMap(const std::string& directory, int first, int last, int32_t colCount) {
+// A map of colCount columns cut from the real picture: tiles 1 to last, tile n cut where its cell
+// lies, so that the map reads as the picture. The width is inferred from tiles 1 and 11: 10.
+tv::TileList WriteRealMap(const std::string& directory, int last, int32_t colCount = 10) {
     std::filesystem::create_directories(directory);
-    const auto write = [&](int n) {
+    tv::TileList files;
+    for (int n = 1; n <= last; ++n) {
         char name[32];
         std::snprintf(name, sizeof name, "t1%03d.bmp", n);
         const int row = (n - 1) / colCount, col = (n - 1) % colCount;
         tv::test::WriteTile(directory + name,
                             tv::test::RealPiece(col * 64 + 7, row * 32 + 3, 64, 32));
-        return directory + name;
-    };
-    tv::TileList files = {write(first)};
-    for (int n = 2; n <= last; ++n) files.push_back(write(n));
+        files.push_back(directory + name);
+    }
     return files;
 }
 
@@ -119,16 +117,16 @@ Bitmap Framed(Bitmap picture, int32_t shiftX, int32_t shiftY, int width, int hei
     return picture;
 }
 
-// The main window's client area is 300 x 200 throughout: with 12 columns and 8 rows, the arrow
-// keys reach ShiftX down to -576 (three Rights) and ShiftY down to -384 (two Downs).
+// The main window's client area is 300 x 200 throughout: with 10 columns and 8 rows, the arrow
+// keys reach ShiftX down to -384 (two Rights) and ShiftY down to -384 (two Downs).
 constexpr int kClientWidth = 300;
 constexpr int kClientHeight = 200;
 
 TEST(OverviewWindow, MShowsTheWholeMapAsTheExportPaintsItWithAFrameThatFollowsTheView) {
     const tv::test::TempDir dir;
-    const tv::TileList files = WriteRealMap(dir.Dir(), -1, 96, 12);
-    const Bitmap exported = Exported(files, 12, dir.Dir() + "export.out");
-    ASSERT_EQ(exported.Width(), 768);
+    const tv::TileList files = WriteRealMap(dir.Dir(), 80);
+    const Bitmap exported = Exported(files, 10, dir.Dir() + "export.out");
+    ASSERT_EQ(exported.Width(), 640);
     ASSERT_EQ(exported.Height(), 576);
     TForm1 form;
     form.show();
@@ -149,9 +147,9 @@ TEST(OverviewWindow, MShowsTheWholeMapAsTheExportPaintsItWithAFrameThatFollowsTh
     EXPECT_TRUE(overview.isVisible());
     EXPECT_TRUE(overview.isWindow());
     EXPECT_EQ(overview.windowTitle(), "Обзор карты");
-    ShowAtOwnSize(overview, 768, 576);
+    ShowAtOwnSize(overview, 640, 576);
     ASSERT_TRUE(Built(overview));
-    EXPECT_EQ(Status(overview), "Обзор готов, плиток: 95");
+    EXPECT_EQ(Status(overview), "Обзор готов, плиток: 80");
     EXPECT_EQ(
         Difference(Grabbed(Picture(overview)), Framed(exported, 0, 0, kClientWidth, kClientHeight)),
         "");
@@ -187,14 +185,14 @@ TEST(OverviewWindow, MShowsTheWholeMapAsTheExportPaintsItWithAFrameThatFollowsTh
     // Resized, the picture is scaled to the window, not built again.
     overview.resize(overview.width() / 2, overview.height() / 2);
     QCoreApplication::processEvents();
-    EXPECT_EQ(Status(overview), "Обзор готов, плиток: 95");
+    EXPECT_EQ(Status(overview), "Обзор готов, плиток: 80");
     EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(',').toStdString();
 }
 
 // A width entered in Ширина карты... builds the overview afresh at that width.
 TEST(OverviewWindow, FollowsAWidthTheUserEnters) {
     const tv::test::TempDir dir;
-    const tv::TileList files = WriteRealMap(dir.Dir(), -1, 96, 12);
+    const tv::TileList files = WriteRealMap(dir.Dir(), 80);
     const Bitmap exported = Exported(files, 8, dir.Dir() + "export.out");
     TForm1 form;
     form.show();
@@ -237,20 +235,20 @@ TEST(OverviewWindow, BeforeAMapIsOpenShowsNothing) {
 // centre; a drag moves it with the pointer. The main window is erased and walked each time.
 TEST(OverviewWindow, AClickOrADragMovesTheMainView) {
     const tv::test::TempDir dir;
-    const tv::TileList files = WriteRealMap(dir.Dir(), -1, 96, 12);
-    const Bitmap exported = Exported(files, 12, dir.Dir() + "export.out");
+    const tv::TileList files = WriteRealMap(dir.Dir(), 80);
+    const Bitmap exported = Exported(files, 10, dir.Dir() + "export.out");
     TForm1 form;
     form.show();
     ResizeClient(form, kClientWidth, kClientHeight);
     ModalDriver driver;
     Open(form, driver, files[5]);
     TOverview& overview = PressM(form);
-    ShowAtOwnSize(overview, 768, 576);
+    ShowAtOwnSize(overview, 640, 576);
     ASSERT_TRUE(Built(overview));
     QWidget& picture = Picture(overview);
 
     const auto shows = [&](int32_t shiftX, int32_t shiftY) {
-        return Difference(Shown(form), WalkedOver(Erased(form), files, 12, shiftX, shiftY)) +
+        return Difference(Shown(form), WalkedOver(Erased(form), files, 10, shiftX, shiftY)) +
                Difference(Grabbed(picture),
                           Framed(exported, shiftX, shiftY, kClientWidth, kClientHeight));
     };
@@ -261,9 +259,9 @@ TEST(OverviewWindow, AClickOrADragMovesTheMainView) {
         int32_t shiftX, shiftY;
     } clicks[] = {
         {{86, 68}, 0, 0},        {{300, 200}, -214, -132},
-        {{400, 150}, -314, -82}, {{767, 575}, -576, -384},  // held at the keys' reach
+        {{400, 150}, -314, -82}, {{639, 575}, -384, -384},  // held at the keys' reach
         {{10, 10}, 0, 0},                                   // and at the centre
-        {{600, 20}, -514, 0},
+        {{420, 20}, -334, 0},
     };
     for (const auto& click : clicks) {
         QTest::mouseClick(&picture, Qt::LeftButton, {}, click.at);
@@ -271,7 +269,7 @@ TEST(OverviewWindow, AClickOrADragMovesTheMainView) {
     }
     // Another button does nothing.
     QTest::mouseClick(&picture, Qt::RightButton, {}, {300, 200});
-    EXPECT_EQ(shows(-514, 0), "");
+    EXPECT_EQ(shows(-334, 0), "");
 
     const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
         QMouseEvent event(type, at, picture.mapToGlobal(QPointF(at)),
@@ -283,16 +281,16 @@ TEST(OverviewWindow, AClickOrADragMovesTheMainView) {
     EXPECT_EQ(shows(-14, -32), "");
     send(QEvent::MouseMove, {200, 150}, Qt::LeftButton);
     EXPECT_EQ(shows(-114, -82), "");
-    send(QEvent::MouseMove, {500, 300}, Qt::LeftButton);
-    EXPECT_EQ(shows(-414, -232), "");
-    send(QEvent::MouseMove, {760, 20}, Qt::LeftButton);
-    EXPECT_EQ(shows(-576, 0), "");
-    send(QEvent::MouseButtonRelease, {760, 20}, Qt::NoButton);
+    send(QEvent::MouseMove, {400, 300}, Qt::LeftButton);
+    EXPECT_EQ(shows(-314, -232), "");
+    send(QEvent::MouseMove, {630, 20}, Qt::LeftButton);
+    EXPECT_EQ(shows(-384, 0), "");
+    send(QEvent::MouseButtonRelease, {630, 20}, Qt::NoButton);
     send(QEvent::MouseMove, {50, 50}, Qt::NoButton);  // the button is up: nothing moves
-    EXPECT_EQ(shows(-576, 0), "");
+    EXPECT_EQ(shows(-384, 0), "");
     // The keys go on from where the overview left the view.
     QTest::keyClick(&form, Qt::Key_Left);
-    EXPECT_EQ(Difference(Grabbed(picture), Framed(exported, -384, 0, kClientWidth, kClientHeight)),
+    EXPECT_EQ(Difference(Grabbed(picture), Framed(exported, -192, 0, kClientWidth, kClientHeight)),
               "");
     EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(',').toStdString();
 }
@@ -301,10 +299,10 @@ TEST(OverviewWindow, AClickOrADragMovesTheMainView) {
 // overview opens no error box.
 TEST(OverviewWindow, ATileThatCannotBeReadIsCrossedAndCounted) {
     const tv::test::TempDir dir;
-    const tv::TileList files = WriteRealMap(dir.Dir(), -1, 96, 12);
-    // Tile 30, cell (3, 6), lies at (320, 64) in the export, beyond the main window's client area.
+    const tv::TileList files = WriteRealMap(dir.Dir(), 80);
+    // Tile 30, cell (3, 10), lies at (576, 64) in the export, beyond the main window's client area.
     tv::test::WriteTile(files[29], Bitmap(64, 32));
-    const Bitmap exported = Exported(files, 12, dir.Dir() + "export.out");
+    const Bitmap exported = Exported(files, 10, dir.Dir() + "export.out");
     dir.Write(std::filesystem::path(files[29]).filename().string(), "BM not a picture");
     TForm1 form;
     form.show();
@@ -312,13 +310,13 @@ TEST(OverviewWindow, ATileThatCannotBeReadIsCrossedAndCounted) {
     ModalDriver driver;
     Open(form, driver, files[5]);
     TOverview& overview = PressM(form);
-    ShowAtOwnSize(overview, 768, 576);
+    ShowAtOwnSize(overview, 640, 576);
     ASSERT_TRUE(Built(overview));
-    EXPECT_EQ(Status(overview), "Обзор готов, плиток: 94. Не прочитано плиток: 1");
+    EXPECT_EQ(Status(overview), "Обзор готов, плиток: 79. Не прочитано плиток: 1");
 
     const Bitmap shown = Grabbed(Picture(overview));
     const Bitmap expected = Framed(exported, 0, 0, kClientWidth, kClientHeight);
-    const QRect cell(320, 64, 64, 32);
+    const QRect cell(576, 64, 64, 32);
     int red = 0;
     for (int y = 0; y < shown.Height(); ++y) {
         for (int x = 0; x < shown.Width(); ++x) {
@@ -344,11 +342,11 @@ TEST(OverviewWindow, ATileThatCannotBeReadIsCrossedAndCounted) {
     EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(',').toStdString();
 }
 
-// A name whose number does not convert ends a walk: listed last, it is the entry the height rule
-// reads. The main window reports it; the overview says in its status line that it stopped.
-TEST(OverviewWindow, AWalkThatFailsStopsTheBuildAndSaysWhy) {
+// A name whose number does not convert fails the open wherever it is listed: the main window
+// reports it, and the overview has no map to show.
+TEST(OverviewWindow, AMapWithANameThatDoesNotConvertIsNotShown) {
     const tv::test::TempDir dir;
-    const tv::TileList files = WriteRealMap(dir.Dir(), -1, 96, 12);
+    const tv::TileList files = WriteRealMap(dir.Dir(), 80);
     dir.Write("t1_x.bmp", "");
     TForm1 form;
     form.show();
@@ -363,8 +361,7 @@ TEST(OverviewWindow, AWalkThatFailsStopsTheBuildAndSaysWhy) {
     ASSERT_EQ(texts.size(), 1);
     EXPECT_TRUE(texts[0].contains("'_x' is not a valid integer value")) << texts[0].toStdString();
     TOverview& overview = PressM(form);
-    ASSERT_TRUE(Built(overview));
-    EXPECT_EQ(Status(overview), "Обзор остановлен: '_x' is not a valid integer value");
+    EXPECT_EQ(Status(overview), "Карта не открыта");
     EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(',').toStdString();
 }
 
@@ -372,12 +369,12 @@ TEST(OverviewWindow, AWalkThatFailsStopsTheBuildAndSaysWhy) {
 // drawn into the new one's picture, not even what it sent before it stopped.
 TEST(OverviewWindow, ANewMapOrACloseCancelsTheBuild) {
     const tv::test::TempDir dir;
-    const tv::TileList large = WriteRealMap(dir.Dir() + "large/", -1, 3000, 12);
-    // Six columns (tile 3 after tile -3), five rows: 384 x 480 pixels.
-    const tv::TileList small = WriteRealMap(dir.Dir() + "small/", -3, 30, 6);
-    const Bitmap exported = Exported(small, 6, dir.Dir() + "export.out");
-    ASSERT_EQ(exported.Width(), 384);
-    ASSERT_EQ(exported.Height(), 480);
+    const tv::TileList large = WriteRealMap(dir.Dir() + "large/", 3000);
+    // Ten columns, three rows and ten more: 640 x 416 pixels.
+    const tv::TileList small = WriteRealMap(dir.Dir() + "small/", 30);
+    const Bitmap exported = Exported(small, 10, dir.Dir() + "export.out");
+    ASSERT_EQ(exported.Width(), 640);
+    ASSERT_EQ(exported.Height(), 416);
     TForm1 form;
     form.show();
     ResizeClient(form, kClientWidth, kClientHeight);
@@ -386,10 +383,10 @@ TEST(OverviewWindow, ANewMapOrACloseCancelsTheBuild) {
     TOverview& overview = PressM(form);
     EXPECT_EQ(Status(overview), "Построение обзора: 0 %");
     form.OpenTile(small[1]);  // at once: the large map's build has only begun
-    ShowAtOwnSize(overview, 384, 480);
+    ShowAtOwnSize(overview, 640, 416);
     ASSERT_TRUE(Built(overview));
     QTest::qWait(50);  // anything the old build still had queued
-    EXPECT_EQ(Status(overview), "Обзор готов, плиток: 29");
+    EXPECT_EQ(Status(overview), "Обзор готов, плиток: 30");
     EXPECT_EQ(
         Difference(Grabbed(Picture(overview)), Framed(exported, 0, 0, kClientWidth, kClientHeight)),
         "");
@@ -406,10 +403,7 @@ TEST(OverviewWindow, ANewMapOrACloseCancelsTheBuild) {
     TOverview& again = PressM(form);
     EXPECT_EQ(&again, &overview);
     ASSERT_TRUE(Built(overview));
-    // The last entry is not put in order: in a directory this large the listing's order decides
-    // which tile it is, and with it the map's height.
-    EXPECT_TRUE(Status(overview).startsWith("Обзор готов, плиток: "))
-        << Status(overview).toStdString();
+    EXPECT_EQ(Status(overview), "Обзор готов, плиток: 3000");
 
     // The program ends mid-build: the window waits for its worker.
     form.OpenTile(large[1]);

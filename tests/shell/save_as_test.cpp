@@ -83,9 +83,9 @@ TEST(SaveAs, WritesTheWholeMapWithTheBarMovingAndLeavesTheViewAsItWas) {
     Choose(form, "NFSaveAs");
     EXPECT_EQ(title, "Сохранение рисунка");
     EXPECT_EQ(log.entries, (QStringList{"shown", "hidden"}));
-    // After each drawn tile, entry / (241 / 100) rounded: tile 2 (entry 2) first, 100 last.
+    // After each drawn tile, entry / (240 / 100) rounded: tile 1 (entry 1) first, 100 last.
     ASSERT_FALSE(log.values.isEmpty());
-    EXPECT_EQ(log.values.front(), 1);
+    EXPECT_EQ(log.values.front(), 0);
     EXPECT_EQ(log.values.back(), 100);
     EXPECT_TRUE(std::is_sorted(log.values.begin(), log.values.end()));
 

@@ -76,9 +76,9 @@ TEST(MainWindowView, ArrowKeysScrollWithinTheGrid) {
     const tv::TileList files = WriteMap(dir);
     TForm1 form;
     form.show();
-    // A client area 700 pixels wide: with 12 columns, Right is accepted once (764 < 768).
-    form.resize(form.width() + 700 - form.centralWidget()->width(), form.height());
-    ASSERT_EQ(form.centralWidget()->width(), 700);
+    // A client area 500 pixels wide: with 10 columns, Right is accepted once (564 < 640).
+    form.resize(form.width() + 500 - form.centralWidget()->width(), form.height());
+    ASSERT_EQ(form.centralWidget()->width(), 500);
     ModalDriver driver;
 
     QTest::keyClick(&form, Qt::Key_Right);  // keys do nothing before a map is arranged
@@ -93,8 +93,8 @@ TEST(MainWindowView, ArrowKeysScrollWithinTheGrid) {
     } presses[] = {
         {Qt::Key_Left, false, 0, 0},      // ShiftX + 64 < -64 fails at 0
         {Qt::Key_Up, false, 0, 0},        // and so does ShiftY + 32 < -32
-        {Qt::Key_Right, true, -192, 0},   // 764 < 768
-        {Qt::Key_Right, false, -192, 0},  // 764 < 576 fails
+        {Qt::Key_Right, true, -192, 0},   // 564 < 640
+        {Qt::Key_Right, false, -192, 0},  // 564 < 448 fails
         {Qt::Key_Left, true, 0, 0},       // accepted at -192
         {Qt::Key_Down, true, 0, -192},
         {Qt::Key_Up, true, 0, 0},
@@ -109,7 +109,7 @@ TEST(MainWindowView, ArrowKeysScrollWithinTheGrid) {
             expected = WalkedOver(expected, files, kColumns, press.shiftX, press.shiftY);
         ASSERT_EQ(Difference(Shown(form), expected), "") << "key " << press.key;
     }
-    // Down goes on while the last row lies low enough: 20 rows of 32 pixels against a client
+    // Down goes on while the last row lies low enough: 24 rows of 32 pixels against a client
     // area 256 pixels less high.
     const int height = form.centralWidget()->height();
     int downs = 0;
@@ -142,8 +142,8 @@ TEST(MainWindowView, ATileThatCannotBeDrawnIsReportedOnce) {
     EXPECT_EQ(texts, QStringList{cannotOpen});
     // The cells before the tile are painted; the walk stopped at its cell.
     const Bitmap shown = Shown(form);
-    EXPECT_EQ(shown.Pixel(64 + 5, 64 + 5), TileColour(13));  // cell 13: (2, 1)
-    EXPECT_EQ(shown.Pixel(128 + 5, 64 + 5), 0u);             // cell 14: black, no tile
+    EXPECT_EQ(shown.Pixel(192 + 5, 64 + 5), TileColour(13));  // cell 13: (2, 3)
+    EXPECT_EQ(shown.Pixel(256 + 5, 64 + 5), 0u);              // cell 14: black, no tile
 
     ReadErrorBox(driver, texts);
     Choose(form, "DRep");

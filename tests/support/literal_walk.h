@@ -25,7 +25,7 @@ struct LiteralPlacement {
 // Stores the height rule in rowCount, then visits rows 1 .. rowCount + 10 and columns
 // 1 .. colCount: paints each cell black, and draws the cursor's entry where its number equals
 // the cell's, whole. The export reports its progress after each drawn tile. An empty list is not
-// walked, and a list of one entry draws no tile.
+// walked.
 inline void LiteralWalk(const TileList& files, int32_t colCount, int32_t& rowCount,
                         const LiteralPlacement& placement, Canvas& canvas,
                         const std::function<void(int)>& progress = {}) {
@@ -35,7 +35,7 @@ inline void LiteralWalk(const TileList& files, int32_t colCount, int32_t& rowCou
     BmpReader reader;
     Bitmap tile;
     const size_t count = files.size();
-    size_t cursor = 2;
+    size_t cursor = 1;
     int64_t k = 0;
     for (int64_t r = 1; r <= int64_t{rowCount} + 10; ++r) {
         for (int64_t c = 1; c <= colCount; ++c) {
@@ -43,7 +43,7 @@ inline void LiteralWalk(const TileList& files, int32_t colCount, int32_t& rowCou
             const int64_t x = placement.view ? c * 64 + placement.shiftX : (c - 1) * 64;
             const int64_t y = placement.view ? r * 32 + placement.shiftY : (r - 1) * 32;
             canvas.Rectangle(x, y, x + 64, y + 32);
-            if (count < 2 || TileNumber(files[cursor - 1]) != k) continue;
+            if (TileNumber(files[cursor - 1]) != k) continue;
             const bool visible =
                 x > -64 && x < placement.width + 64 && y > -32 && y < placement.height + 32;
             if (!placement.view || visible) {
