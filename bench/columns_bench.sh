@@ -20,7 +20,7 @@ source bench/measure.sh
 mkdir -p "$work"
 map=$work/map-$(basename "$background" .webp)
 # Six digits, as modules name their tiles (t1000001.bmp); the numbers alone make it 10 wide.
-[ -d "$map" ] || bench/make_real_map.py "$background" "$map" 100 10000 --digits 6
+[ -d "$map" ] || scripts/make_real_map.py "$background" "$map" 100 10000 --digits 6
 tile=$map/t1000001.bmp
 suggested=$("$tool" --info --columns auto "$tile" | sed -n 's/^columns: //p')
 "$tool" --quiet --columns 100 "$tile" "$work/out.bmp"  # warms the page cache

@@ -22,7 +22,7 @@ args=()
 for name in adwaita-d grid-l licorice-d pixels-l symbolic-d truchet-l vnc-d wood-l; do
   map=$work/map-$name
   [ -d "$map" ] ||
-    bench/make_real_map.py "/usr/share/backgrounds/gnome/$name.webp" "$map" 100 10000 --digits 6
+    scripts/make_real_map.py "/usr/share/backgrounds/gnome/$name.webp" "$map" 100 10000 --digits 6
   args+=("$map/t1000001.bmp" "$work/$name.$format")
 done
 "$tool" --quiet -j 1 "${args[@]}"  # warms the page cache

@@ -19,7 +19,7 @@ have_pillow=0; /usr/bin/python3 -c 'import PIL' 2>/dev/null && have_pillow=1
 
 mkdir -p "$work"
 map=$work/map
-[ -d "$map" ] || bench/make_real_map.py /usr/share/backgrounds/gnome/wood-d.webp "$map" 100 10000
+[ -d "$map" ] || scripts/make_real_map.py /usr/share/backgrounds/gnome/wood-d.webp "$map" 100 10000
 source bench/measure.sh
 
 read -r bmp _ < <(measure "$tool" --quiet --columns 100 "$map/t10001.bmp" "$work/out.bmp")

@@ -13,7 +13,9 @@ packages=(
   libpng-dev                        # the tests read back the PNG files with a decoder not ours
   clang libclang-rt-14-dev          # libFuzzer with AddressSanitizer and UBSan
   clang-format                      # the formatting check of scripts/test.sh
-  gnome-backgrounds webp            # a real picture for the tests (a background, decoded by dwebp)
+  gnome-backgrounds webp            # real pictures (backgrounds, decoded by dwebp): the demo map
+                                    # and the tests
+  python3                           # cuts the demo map into tiles (scripts/make_real_map.py)
   fonts-dejavu-core                 # a sans-serif face for the windows, also headless
   fonts-liberation2                 # the face that stands in for "MS Sans Serif" at its metrics
   qt6-translations-l10n             # Qt's own dialogs in the desktop's language

@@ -4,9 +4,11 @@ pixels at 24 bits, COLUMNS cells wide, named t1 and the tile number zero-padded 
 (4 by default: t10001.bmp ...). The picture, one of Debian's GNOME backgrounds (a .webp file), is
 first scaled by dwebp to the map's size, COLUMNS x 64 by ROWS x 32 pixels.
 
-With --holes N1,N2,... those tiles are left out.
+With --holes N1,N2,... those tiles are left out. With --crop X,Y,W,H only that part of the
+picture is taken (and then scaled), so that a wide map does not squeeze a square picture.
 
 Usage: make_real_map.py PICTURE.webp DIRECTORY COLUMNS COUNT [--digits D] [--holes N1,N2,...]
+                        [--crop X,Y,W,H]
 """
 import os
 import struct
@@ -60,12 +62,14 @@ def main():
     args = sys.argv[1:]
     digits = int(option(args, "--digits", "4"))
     holes = {int(n) for n in option(args, "--holes", "").split(",") if n}
+    crop = [n for n in option(args, "--crop", "").split(",") if n]
     picture, directory, columns, count = args[0], args[1], int(args[2]), int(args[3])
     rows = (count + columns - 1) // columns
     with tempfile.TemporaryDirectory() as work:
         ppm = os.path.join(work, "picture.ppm")
-        subprocess.run(["dwebp", "-quiet", picture, "-resize", str(columns * WIDTH),
-                        str(rows * HEIGHT), "-ppm", "-o", ppm], check=True)
+        subprocess.run(["dwebp", "-quiet", picture] + (["-crop"] + crop if crop else []) +
+                       ["-resize", str(columns * WIDTH), str(rows * HEIGHT), "-ppm", "-o", ppm],
+                       check=True)
         width, _, pixels = read_ppm(ppm)
     os.makedirs(directory, exist_ok=True)
     for number in range(1, count + 1):
