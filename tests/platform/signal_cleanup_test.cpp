@@ -8,17 +8,16 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/picture/replacing_file.h"
+#include "support/eventually.h"
 #include "support/read_file.h"
 #include "support/temp_dir.h"
 #include "support/tmpfile_fault.h"
@@ -27,16 +26,6 @@ namespace tv {
 namespace {
 
 using Names = std::vector<std::string>;
-
-// Waits until condition holds, for a while at most.
-bool Eventually(const std::function<bool()>& condition) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
 
 // A directory open for the list's system calls, closed with it.
 class OpenDirectory {
@@ -82,8 +71,8 @@ TEST(CleanupList, WaitsForARenameAndLeavesItsFile) {
             list.RemoveAll();
             done = true;
         });
-        ASSERT_TRUE(
-            Eventually([&] { return !std::filesystem::exists(dir.Path() / ".other.bmp.tmp"); }));
+        ASSERT_TRUE(test::Eventually(
+            [&] { return !std::filesystem::exists(dir.Path() / ".other.bmp.tmp"); }));
         // RemoveAll waits at the entry being renamed, rather than pass it by: its file is still
         // there, and would be removed if the rename failed.
         EXPECT_TRUE(std::filesystem::exists(dir.Path() / ".out.bmp.tmp"));
