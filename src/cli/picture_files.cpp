@@ -140,6 +140,12 @@ class Pictures {
     bool hardLinked_ = false;
 };
 
+// A directory that maps of the call read, and the pairs of those maps.
+struct MapRead {
+    std::string directory;  // as the first of them names it, ending in a separator
+    std::vector<size_t> pairs;
+};
+
 // A tile of a map that is one of the pictures: the tile's path and the pair writing it.
 struct TileWritten {
     std::string tile;
@@ -188,43 +194,65 @@ std::string PictureTypeRefusal(std::string_view out) {
 
 std::string SharedFileRefusal(const std::vector<Pair>& pairs, unsigned jobs) {
     Pictures pictures;
+    std::vector<std::pair<size_t, std::string>> newBmpPlaces;  // by pair: new BMP files' places
     for (size_t pair = 0; pair < pairs.size(); ++pair) {
         const std::string& out = pairs[pair].out;
         if (out == "-") continue;
         try {
-            if (const auto first = pictures.Add(Reach(Absolute(out)), pair))
+            const Reached reached = Reach(Absolute(out));
+            if (const auto first = pictures.Add(reached, pair))
                 return SameFile(pairs[*first].out, out);
+            if (!reached.exists && HasBmpEnding(NameOf(reached.place)))
+                newBmpPlaces.emplace_back(pair, reached.place);
         } catch (const std::exception&) {
             // No current directory: the export reports it.
         }
     }
     if (pictures.Empty()) return {};
-    // Each directory once, for the first pair that reads it.
-    std::map<std::string, size_t> directories;
+    // Each directory once, by its resolved path, with the pairs that read it.
+    std::map<std::string, MapRead> directories;
     for (size_t pair = 0; pair < pairs.size(); ++pair) {
         try {
-            directories.emplace(MapDirectory(pairs[pair].tile), pair);
+            const std::string directory = MapDirectory(pairs[pair].tile);
+            MapRead& read = directories[Resolved(directory)];
+            if (read.pairs.empty()) read.directory = directory;
+            read.pairs.push_back(pair);
         } catch (const std::exception&) {
             // No current directory: the export reports it.
         }
     }
-    const std::vector<std::pair<std::string, size_t>> reads(directories.begin(), directories.end());
+    std::vector<const MapRead*> reads;
+    reads.reserve(directories.size());
+    for (const auto& [resolved, read] : directories) reads.push_back(&read);
     std::vector<std::optional<TileWritten>> written(reads.size());
     RunAtOnce(reads.size(), jobs, [&](size_t read) {
         try {
-            written[read] = FindWrittenTile(reads[read].first, pictures);
+            written[read] = FindWrittenTile(reads[read]->directory, pictures);
         } catch (const std::exception&) {
             // Out of memory, say: the export meets it again and reports it.
         }
     });
     std::optional<std::pair<size_t, TileWritten>> first;  // by the pair that reads the tile
     for (size_t read = 0; read < reads.size(); ++read) {
-        if (written[read] && (!first || reads[read].second < first->first))
-            first.emplace(reads[read].second, *written[read]);
+        if (written[read] && (!first || reads[read]->pairs.front() < first->first))
+            first.emplace(reads[read]->pairs.front(), *written[read]);
     }
-    if (!first) return {};
-    return "The picture file \"" + pairs[first->second.pair].out + "\" is the tile \"" +
-           first->second.tile + "\" of the map of \"" + pairs[first->first].tile + "\"";
+    if (first) {
+        return "The picture file \"" + pairs[first->second.pair].out + "\" is the tile \"" +
+               first->second.tile + "\" of the map of \"" + pairs[first->first].tile + "\"";
+    }
+    // A new BMP file in a folder that another pair reads would be one of its tiles, or not, as
+    // the threads happen to meet. Its own map has read the folder before the file is there.
+    for (const auto& [pair, place] : newBmpPlaces) {
+        const auto read = directories.find(place.substr(0, place.rfind('/')));
+        if (read == directories.end()) continue;
+        for (const size_t reader : read->second.pairs) {
+            if (reader == pair) continue;
+            return "The picture file \"" + pairs[pair].out + "\" would be a tile of the map of \"" +
+                   pairs[reader].tile + "\"";
+        }
+    }
+    return {};
 }
 
 }  // namespace tv::cli

@@ -18,7 +18,8 @@ struct Pair {
 };
 
 // The first mistake among the pairs, or an empty text: an OUT that is the same file as an OUT
-// before it, or that is one of the tile files of a map of the call (its own included). Files
+// before it, that is one of the tile files of a map of the call (its own included), or that
+// would be one: a new BMP file in a folder that another pair's map reads. Files
 // are compared as the system finds them: an existing file by its device and inode, so that links
 // and hard links to it are the same file; one to be created by its directory, resolved, and its
 // name, after the links at the end that lead there. Reads the maps' directories, on up to jobs

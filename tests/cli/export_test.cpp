@@ -463,6 +463,12 @@ TEST(TessaviewExport, RefusesPicturesThatWouldMeetBeforeWritingAny) {
         {{n, "tile-hard.bmp", m, "x.bmp"}, tileOf("tile-hard.bmp", "m/t1016.bmp", m)},
         {{m, "later.bmp", "linked/t1003.bmp", "x.bmp"},
          tileOf("later.bmp", "linked/t1009.bmp", "linked/t1003.bmp")},
+        // A new BMP file in a folder that another map reads would be its tile, or not, as the
+        // threads happen to meet.
+        {{m, "x.bmp", n, "m/new.bmp"},
+         "The picture file \"m/new.bmp\" would be a tile of the map of \"m/t1003.bmp\""},
+        {{n, "into-m/NEW.Bmp", m, "x.bmp"},
+         "The picture file \"into-m/NEW.Bmp\" would be a tile of the map of \"m/t1003.bmp\""},
     };
     const test::TreeSnapshot before = test::Snapshot(dir.Path());
     for (const auto& c : cases) {
@@ -472,10 +478,15 @@ TEST(TessaviewExport, RefusesPicturesThatWouldMeetBeforeWritingAny) {
         EXPECT_EQ(run.err, "tessaview-export: " + c.error + "\nTry 'tessaview-export --help'\n");
         EXPECT_EQ(test::Snapshot(dir.Path()), before) << c.error;
     }
-    // Different files of names that differ in letter case only, on a file system that tells
-    // them apart.
-    const Result run = Export({m, "x.png", n, "X.png"}, "cd " + Quote(dir.Dir()) + " && ");
-    EXPECT_EQ(run.status, 0) << run.err;
+    // Names that differ in letter case only, on a file system that tells them apart; a PNG file,
+    // which is no tile, beside the tiles of another map; a BMP file beside those of its own map
+    // only, which has read its folder before the file is there (last: a tile from then on).
+    const std::vector<std::string> allowed[] = {
+        {m, "x.png", n, "X.png"}, {m, "y.bmp", n, "m/beside.png"}, {m, "m/beside.bmp"}};
+    for (const auto& args : allowed) {
+        const Result run = Export(args, "cd " + Quote(dir.Dir()) + " && ");
+        EXPECT_EQ(run.status, 0) << args.back() << ": " << run.err;
+    }
 }
 
 // The type follows the name's extension in any letter case, and a name without one is a BMP.
