@@ -13,6 +13,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/bitmap.h"
@@ -525,7 +526,11 @@ TEST(TessaviewExport, CtrlCRemovesTheTemporaryFilesOfManyMapsAtOnce) {
         args.push_back(outs.back());
     }
     std::vector<std::string> env;
-    for (char** variable = environ; *variable != nullptr; ++variable) env.emplace_back(*variable);
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        const std::string_view text = *variable;
+        if (!text.starts_with("LD_PRELOAD=") && !text.starts_with("ASAN_OPTIONS="))
+            env.emplace_back(text);
+    }
     env.push_back(std::string("LD_PRELOAD=") + TESSAVIEW_NO_TMPFILE_PRELOAD + ":" +
                   TESSAVIEW_HELD_WRITE_PRELOAD);
     env.push_back("TESSAVIEW_HOLD_WRITES=" + hold);
@@ -546,11 +551,18 @@ TEST(TessaviewExport, CtrlCRemovesTheTemporaryFilesOfManyMapsAtOnce) {
         for (const std::string& name : test::EntryNames(outDir.Path())) count += name[0] == '.';
         return count;
     };
-    const bool held = test::Eventually([&] { return temporaries() == kMaps; });
-    kill(program, held ? SIGINT : SIGKILL);
     int status = 0;
-    ASSERT_EQ(waitpid(program, &status, 0), program);
-    ASSERT_TRUE(held) << temporaries() << " temporary files at once";
+    bool ended = false;
+    const bool held = test::Eventually([&] {
+                          ended = waitpid(program, &status, WNOHANG) == program;
+                          return ended || temporaries() == kMaps;
+                      }) &&
+                      !ended;
+    if (!ended) {
+        kill(program, held ? SIGINT : SIGKILL);
+        ASSERT_EQ(waitpid(program, &status, 0), program);
+    }
+    ASSERT_TRUE(held) << temporaries() << " temporary files at once; status " << status;
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
     std::vector<std::string> names;
     for (const std::string& out : outs) {
