@@ -18,12 +18,13 @@
 #include "catalogue/grid_shape.h"
 #include "cli/export_jobs.h"
 #include "cli/open_map.h"
+#include "cli/picture_files.h"
 #include "cli/report.h"
 #include "drawing/export.h"
 #include "drawing/width_suggestion.h"
 #include "platform/errors.h"
 #include "platform/picture/png_writer.h"
-#include "platform/picture/replacing_file.h"
+#include "platform/picture/signal_cleanup.h"
 #include "platform/picture/stream_output.h"
 #include "platform/terminal_text.h"
 
@@ -48,23 +49,26 @@ constexpr std::string_view kUsage =
     "An OUT whose name ends in .png (in any letter case) gets a PNG file instead: 8-bit\n"
     "RGB, the same pixels. OUT given as - writes the PNG to standard output, which must\n"
     "not be a terminal; a reader that stops early (| head -c) ends the export with\n"
-    "status 1 and no message.\n"
+    "status 1 and no message. A name ending in .bmp, or without an extension, gets a BMP\n"
+    "file; any other extension (.jpg, say) is a mistake on the command line, and so are\n"
+    "two OUTs that are the same file and an OUT that is a tile of one of the maps (or a\n"
+    "new BMP file in the folder of another).\n"
     "\n"
     "Each error is one line on standard error, \"OUT.bmp: message\" (with --info,\n"
     "\"TILE: message\"); a file that the message concerns but does not name stands in\n"
     "between: \"out.bmp: /maps/x/t10500.bmp: Stream read error.\"\n"
     "\n"
     "  --quiet    no progress on standard error (shown only when it is a terminal)\n"
-    "  -j N, --jobs N\n"
+    "  -j N, --jobs N, --jobs=N\n"
     "             export up to N maps at the same time (default: the number of\n"
     "             processors); each picture is the same as one at a time would be\n"
     "  --info     print the number of tiles, the grid's columns and rows, and the size of\n"
     "             the picture that an export writes\n"
     "  --list     with --info, then print the ordered tile list, one path per line\n"
-    "  --columns N\n"
+    "  --columns N, --columns=N\n"
     "             take the grid to be N cells wide (N from 1 on) instead of the width\n"
     "             worked out from the tile numbers, for --info and for every map exported\n"
-    "  --columns auto\n"
+    "  --columns auto, --columns=auto\n"
     "             take the width at which the tiles' pictures continue best into one\n"
     "             another across their edges, found by reading each map's tiles once\n"
     "  --help     show this text\n"
@@ -151,6 +155,8 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
         } else if (arg == "--columns") {
             if (i + 1 == args.size()) throw UsageError("--columns takes a number of cells or auto");
             options.columns = ParseColumns(args[++i]);
+        } else if (arg.starts_with("--columns=")) {
+            options.columns = ParseColumns(arg.substr(10));
         } else {
             throw UsageError("Unknown option \"" + std::string(arg) + "\"");
         }
@@ -169,6 +175,12 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
         for (size_t i = 1; i < options.names.size(); i += 2)
             toStandardOutput += options.names[i] == kStandardOutput ? 1 : 0;
         if (toStandardOutput > 1) throw UsageError("Only one picture can go to standard output");
+        for (size_t i = 1; i < options.names.size(); i += 2) {
+            if (options.names[i] == kStandardOutput) continue;
+            if (const std::string refusal = tv::cli::PictureTypeRefusal(options.names[i]);
+                !refusal.empty())
+                throw UsageError(refusal);
+        }
     }
     // An empty name would be taken as the current directory, or fail deep in the library.
     for (size_t i = 0; i < options.names.size(); ++i) {
@@ -241,14 +253,22 @@ void ExportMapToStandardOutput(const std::string& tile, const Columns& columns) 
 
 int RunExport(const Options& options) {
     const size_t count = options.names.size() / 2;
+    const unsigned jobs = options.jobs > 0 ? options.jobs : tv::cli::ProcessorCount();
+    std::vector<tv::cli::Pair> pairs;
     std::vector<std::string> outs;
-    for (size_t map = 0; map < count; ++map) outs.push_back(options.names[2 * map + 1]);
+    for (size_t map = 0; map < count; ++map) {
+        pairs.push_back({options.names[2 * map], options.names[2 * map + 1]});
+        outs.push_back(options.names[2 * map + 1]);
+    }
+    // Maps written at the same time into one file, or into another's tile, would each come out
+    // as the threads happened to meet: the call is refused before anything is written.
+    if (const std::string refusal = tv::cli::SharedFileRefusal(pairs, jobs); !refusal.empty())
+        throw UsageError(refusal);
     // A pipeline's standard error is often the user's terminal, where a progress line would
     // interleave with what the next program prints.
     const bool toPipe = std::find(outs.begin(), outs.end(), kStandardOutput) != outs.end();
     tv::cli::MapsProgress progress(!options.quiet && !toPipe && isatty(STDERR_FILENO) == 1, outs);
     std::atomic<bool> failed{false};
-    const unsigned jobs = options.jobs > 0 ? options.jobs : tv::cli::ProcessorCount();
     tv::cli::RunAtOnce(count, jobs, [&](size_t map) {
         const std::string& out = outs[map];
         std::string outPath;

@@ -35,6 +35,11 @@ std::string Absolute(const std::string& path) {
     return (current / path).string();
 }
 
+std::string MapDirectory(const std::string& tile) {
+    const std::string path = ChosenPath(tile);
+    return path.substr(0, path.rfind('/') + 1);
+}
+
 Map OpenMap(const std::string& tile) {
     TileScan scan = ScanTiles(DialogText(ChosenPath(tile)));
     if (scan.openError != 0) throw EDirOpenError(scan.directory, scan.openError);

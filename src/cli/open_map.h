@@ -18,6 +18,10 @@ struct Map {
 // no list to keep, a directory that cannot be opened or holds no tiles is an error here.
 Map OpenMap(const std::string& tile);
 
+// The directory OpenMap reads for TILE, absolute and ending in a separator. Throws Error in our
+// own words when the current directory cannot be found.
+std::string MapDirectory(const std::string& tile);
+
 // path made absolute from the current directory, as the open dialog hands paths over. Only the
 // text is joined: ".." after a symbolic link stays for the system to resolve, as the link
 // target's parent. Throws Error in our own words when the current directory cannot be found.

@@ -24,8 +24,14 @@ struct Arguments {
     std::string refusal;              // why the arguments are refused; empty when they are not
 };
 
-// The arguments Qt has left: at most one TILE. Any other option is refused, and so is a second
-// name; after "--" a name may start with a dash.
-Arguments ReadArguments(const std::vector<std::string_view>& args);
+// Whether Qt's own options are still among the arguments: before the application object takes
+// them out, they are passed over with their values, so that a mistake is refused before Qt needs
+// a display; after, whatever is left is the program's.
+enum class QtOptions { kTakenOut, kStillThere };
+
+// The arguments: at most one TILE. Any other option is refused, and so is a second name; after
+// "--" a name may start with a dash. Names in a refusal are escaped for the terminal.
+Arguments ReadArguments(const std::vector<std::string_view>& args,
+                        QtOptions qtOptions = QtOptions::kTakenOut);
 
 }  // namespace command_line

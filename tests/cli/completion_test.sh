@@ -36,6 +36,11 @@ cases=(
   'tessaview-export --c'                           '--columns'
   'tessaview-export --columns '                    'auto'
   'tessaview-export --columns a'                   'auto'
+  'tessaview-export --columns='                    'auto'
+  'tessaview-export --columns=a'                   'auto'
+  'tessaview-export --columns=auto '               "$tiles"
+  'tessaview-export --columns=4 a.bmp '            "$pictures"
+  'tessaview-export --info --columns=4 '           "$tiles"
   'tessaview-export -j '                           ''
   'tessaview-export --jobs '                       ''
   'tessaview-export --jobs='                       ''

@@ -1,26 +1,31 @@
 // tessaview-export run as a user runs it: arguments in, text and exit status out.
 #include <gtest/gtest.h>
 
+#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/bitmap.h"
 #include "platform/picture/bmp_reader.h"
 #include "support/backgrounds.h"
+#include "support/eventually.h"
 #include "support/picture_compare.h"
 #include "support/png_file.h"
 #include "support/read_file.h"
 #include "support/temp_dir.h"
 #include "support/tile_files.h"
+#include "support/tree_snapshot.h"
 
 namespace tv {
 namespace {
@@ -208,6 +213,26 @@ TEST(TessaviewExport, AnswersHelpAndVersionAndRefusesBadArguments) {
         {{"--columns", "4294967297", tile, picture},
          "--columns takes a number of cells from 1 on, or auto, not \"4294967297\""},
         {{tile, picture, "--columns"}, "--columns takes a number of cells or auto."},
+        {{"--columns=0", tile, picture},
+         "--columns takes a number of cells from 1 on, or auto, not \"0\""},
+        {{"--columns=", tile, picture},
+         "--columns takes a number of cells from 1 on, or auto, not \"\""},
+        // A picture is a BMP or a PNG file, never another type under its name.
+        {{tile, "out.jpg"},
+         "Cannot write \"out.jpg\": the picture types are BMP (.bmp, or no extension) and PNG "
+         "(.png)"},
+        {{tile, picture, tile, "page.HTML"},
+         "Cannot write \"page.HTML\": the picture types are BMP (.bmp, or no extension) and PNG "
+         "(.png)"},
+        {{tile, "v1.2/out.webp"},
+         "Cannot write \"v1.2/out.webp\": the picture types are BMP (.bmp, or no extension) and "
+         "PNG (.png)"},
+        {{tile, "scan.Tif"},
+         "Cannot write \"scan.Tif\": the picture types are BMP (.bmp, or no extension) and PNG "
+         "(.png)"},
+        {{tile, "out."},
+         "Cannot write \"out.\": the picture types are BMP (.bmp, or no extension) and PNG "
+         "(.png)"},
         // Maps at once: a number from 1 on, in any of the usual spellings.
         {{"-j", "0", tile, picture}, "-j takes a number of maps from 1 on, not \"0\""},
         {{"-jx", tile, picture}, "-j takes a number of maps from 1 on, not \"x\""},
@@ -383,9 +408,9 @@ TEST(TessaviewExport, StandardOutputMustBeAPipeOrAFile) {
 }
 
 // A target the picture must not replace is refused before anything is written, and the program
-// goes on to the next map: one of the map's own tiles, a named pipe (which must not stop the
-// program either), a loop of links.
-TEST(TessaviewExport, RefusesTargetsThatAreTilesPipesOrLoops) {
+// goes on to the next map: a named pipe (which must not stop the program either), a loop of
+// links.
+TEST(TessaviewExport, RefusesTargetsThatArePipesOrLoops) {
     test::TempDir dir;
     WriteMap(dir.Dir() + "Town Map/");
     const std::string tile = dir.Dir() + "Town Map/t1003.bmp";
@@ -393,33 +418,185 @@ TEST(TessaviewExport, RefusesTargetsThatAreTilesPipesOrLoops) {
     mkfifo((dir.Dir() + "pipe.png").c_str(), 0644);
     std::filesystem::create_symlink("loop2.bmp", dir.Path() / "loop1.bmp");
     std::filesystem::create_symlink("loop1.bmp", dir.Path() / "loop2.bmp");
-    std::filesystem::create_symlink("Town Map/t1015.bmp", dir.Path() / "tile.png");
     const struct {
         std::string target;
         std::string reason;
     } cases[] = {
-        {dir.Dir() + "Town Map/t1015.bmp",
-         "It is the tile \"" + dir.Dir() + "Town Map/t1015.bmp\" of the map being saved"},
-        {dir.Dir() + "tile.png",
-         "It is the tile \"" + dir.Dir() + "Town Map/t1015.bmp\" of the map being saved"},
         {dir.Dir() + "pipe.bmp", "Is a named pipe"},
         {dir.Dir() + "pipe.png", "Is a named pipe"},
         {dir.Dir() + "loop1.bmp", "Too many levels of symbolic links"},
     };
     for (const auto& c : cases) {
-        const std::string before = test::ReadText(dir.Dir() + "Town Map/t1015.bmp");
         const Result run = Export({tile, c.target, tile, dir.Dir() + "out.bmp"});
         EXPECT_EQ(run.status, 1) << c.target;
-        const std::string message = "Cannot create file \"" + c.target + "\". " + c.reason;
-        EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
-        EXPECT_EQ(test::ReadText(dir.Dir() + "Town Map/t1015.bmp"), before);
+        EXPECT_EQ(run.err,
+                  c.target + ": Cannot create file \"" + c.target + "\". " + c.reason + ".\n");
         EXPECT_EQ(test::ReadText(dir.Dir() + "out.bmp").size(), 54u + 640 * 384 * 4) << c.target;
     }
     EXPECT_EQ(test::EntryNames(dir.Path()),
               (std::vector<std::string>{"Town Map", "loop1.bmp", "loop2.bmp", "out.bmp", "pipe.bmp",
-                                        "pipe.png", "tile.png"}));
+                                        "pipe.png"}));
     EXPECT_TRUE(std::filesystem::is_fifo(dir.Path() / "pipe.bmp"));
     EXPECT_TRUE(std::filesystem::is_fifo(dir.Path() / "pipe.png"));
+}
+
+// Maps written at the same time into one file, or into a file that a map of the call reads as a
+// tile, would come out as the threads happen to meet: the call is refused before any map is read
+// or written. Files are the same as the system finds them: through "." and "..", through links
+// to files and folders, as hard links, and through a link to a file that does not exist yet.
+TEST(TessaviewExport, RefusesPicturesThatWouldMeetBeforeWritingAny) {
+    test::TempDir dir;
+    WriteMap(dir.Dir() + "m/");
+    WriteMap(dir.Dir() + "n/");
+    WriteMap(dir.Dir() + "linked/");
+    dir.Write("a.bmp", "the old picture");
+    std::filesystem::create_directory(dir.Path() / "sub");
+    std::filesystem::create_hard_link(dir.Path() / "a.bmp", dir.Path() / "hard.bmp");
+    std::filesystem::create_symlink("a.bmp", dir.Path() / "soft.bmp");
+    std::filesystem::create_symlink("new.bmp", dir.Path() / "dangling.bmp");
+    std::filesystem::create_directory_symlink("m", dir.Path() / "into-m");
+    std::filesystem::create_symlink("m/t1015.bmp", dir.Path() / "tile-link.bmp");
+    std::filesystem::create_hard_link(dir.Path() / "m/t1016.bmp", dir.Path() / "tile-hard.bmp");
+    // A tile of its own that leads to a picture yet to be written.
+    std::filesystem::create_symlink("../later.bmp", dir.Path() / "linked/t1009.bmp");
+    const std::string m = "m/t1003.bmp", n = "n/t1003.bmp";
+    const auto same = [](const std::string& a, const std::string& b) {
+        return "The picture files \"" + a + "\" and \"" + b + "\" are the same file.";
+    };
+    const auto tileOf = [&dir](const std::string& out, const std::string& tile,
+                               const std::string& map) {
+        return "The picture file \"" + out + "\" is the tile \"" + dir.Dir() + tile +
+               "\" of the map of \"" + map + "\"";
+    };
+    const struct {
+        std::vector<std::string> args;
+        std::string error;
+    } cases[] = {
+        {{m, "a.bmp", n, "a.bmp"}, "The picture file \"a.bmp\" is given twice."},
+        {{"-j", "2", m, "x.png", n, "x.png"}, "The picture file \"x.png\" is given twice."},
+        {{m, "a.bmp", n, "./a.bmp"}, same("a.bmp", "./a.bmp")},
+        {{m, "a.bmp", n, dir.Dir() + "a.bmp"}, same("a.bmp", dir.Dir() + "a.bmp")},
+        {{m, "a.bmp", n, "hard.bmp"}, same("a.bmp", "hard.bmp")},
+        {{m, "soft.bmp", n, "a.bmp"}, same("soft.bmp", "a.bmp")},
+        {{m, "new.bmp", n, "dangling.bmp"}, same("new.bmp", "dangling.bmp")},
+        {{m, "x.bmp", n, "sub/../x.bmp"}, same("x.bmp", "sub/../x.bmp")},
+        // ".." after a link to a folder is the parent of where the link leads.
+        {{m, "x.bmp", n, "into-m/../x.bmp"}, same("x.bmp", "into-m/../x.bmp")},
+        {{m, "x.bmp", n, "m/x.bmp", m, "into-m/x.bmp"}, same("m/x.bmp", "into-m/x.bmp")},
+        // A tile of another map, or of its own, by name, through links and as a hard link.
+        {{m, "x.bmp", n, "m/t1015.bmp"}, tileOf("m/t1015.bmp", "m/t1015.bmp", m)},
+        {{m, "m/t1015.bmp"}, tileOf("m/t1015.bmp", "m/t1015.bmp", m)},
+        {{n, "x.bmp", m, "into-m/t1005.bmp"}, tileOf("into-m/t1005.bmp", "m/t1005.bmp", m)},
+        {{n, "tile-link.bmp", m, "x.bmp"}, tileOf("tile-link.bmp", "m/t1015.bmp", m)},
+        {{n, "tile-hard.bmp", m, "x.bmp"}, tileOf("tile-hard.bmp", "m/t1016.bmp", m)},
+        {{m, "later.bmp", "linked/t1003.bmp", "x.bmp"},
+         tileOf("later.bmp", "linked/t1009.bmp", "linked/t1003.bmp")},
+        // A new BMP file in a folder that another map reads would be its tile, or not, as the
+        // threads happen to meet.
+        {{m, "x.bmp", n, "m/new.bmp"},
+         "The picture file \"m/new.bmp\" would be a tile of the map of \"m/t1003.bmp\""},
+        {{n, "into-m/NEW.Bmp", m, "x.bmp"},
+         "The picture file \"into-m/NEW.Bmp\" would be a tile of the map of \"m/t1003.bmp\""},
+    };
+    const test::TreeSnapshot before = test::Snapshot(dir.Path());
+    for (const auto& c : cases) {
+        const Result run = Export(c.args, "cd " + Quote(dir.Dir()) + " && ");
+        EXPECT_EQ(run.status, 2) << c.error;
+        EXPECT_EQ(run.out, "") << c.error;
+        EXPECT_EQ(run.err, "tessaview-export: " + c.error + "\nTry 'tessaview-export --help'\n");
+        EXPECT_EQ(test::Snapshot(dir.Path()), before) << c.error;
+    }
+    // Names that differ in letter case only, on a file system that tells them apart; a PNG file,
+    // which is no tile, beside the tiles of another map; a BMP file beside those of its own map
+    // only, which has read its folder before the file is there (last: a tile from then on).
+    const std::vector<std::string> allowed[] = {
+        {m, "x.png", n, "X.png"}, {m, "y.bmp", n, "m/beside.png"}, {m, "m/beside.bmp"}};
+    for (const auto& args : allowed) {
+        const Result run = Export(args, "cd " + Quote(dir.Dir()) + " && ");
+        EXPECT_EQ(run.status, 0) << args.back() << ": " << run.err;
+    }
+}
+
+// The type follows the name's extension in any letter case, and a name without one is a BMP.
+TEST(TessaviewExport, WritesTheTypeTheNameSays) {
+    test::TempDir dir;
+    WriteMap(dir.Dir() + "Town Map/");
+    const std::string tile = dir.Dir() + "Town Map/t1003.bmp";
+    const struct {
+        std::string out, start;
+    } cases[] = {{"map", "BM"},
+                 {"map.BMP", "BM"},
+                 {"v1.2/map", "BM"},
+                 {".hidden", "BM"},
+                 {"map.pNg", "\x89PNG"}};
+    std::filesystem::create_directory(dir.Path() / "v1.2");
+    for (const auto& c : cases) {
+        const Result run = Export({tile, dir.Dir() + c.out});
+        EXPECT_EQ(run.status, 0) << c.out << run.err;
+        EXPECT_EQ(test::ReadText(dir.Dir() + c.out).substr(0, c.start.size()), c.start) << c.out;
+    }
+}
+
+// Seventy maps written at once on a file system without O_TMPFILE, each with a named temporary
+// file beside its picture, held at their first write; then Ctrl+C. The program ends as SIGINT
+// ends it, with every picture as it was and nothing beside them.
+TEST(TessaviewExport, CtrlCRemovesTheTemporaryFilesOfManyMapsAtOnce) {
+    constexpr int kMaps = 70;
+    test::TempDir dir, outDir;
+    WriteMap(dir.Dir() + "Town Map/");
+    const std::string hold = dir.Write("hold");
+    std::vector<std::string> args = {TESSAVIEW_EXPORT, "--jobs", std::to_string(kMaps)};
+    std::vector<std::string> outs;
+    for (int map = 0; map < kMaps; ++map) {
+        outs.push_back(outDir.Write("old" + std::to_string(100 + map) + ".bmp", "the old picture"));
+        args.push_back(dir.Dir() + "Town Map/t1003.bmp");
+        args.push_back(outs.back());
+    }
+    std::vector<std::string> env;
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        const std::string_view text = *variable;
+        if (!text.starts_with("LD_PRELOAD=") && !text.starts_with("ASAN_OPTIONS="))
+            env.emplace_back(text);
+    }
+    env.push_back(std::string("LD_PRELOAD=") + TESSAVIEW_NO_TMPFILE_PRELOAD + ":" +
+                  TESSAVIEW_HELD_WRITE_PRELOAD);
+    env.push_back("TESSAVIEW_HOLD_WRITES=" + hold);
+    // The sanitizer runtime wants to be loaded first; the preloaded libraries come before it.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    env.push_back(std::string("ASAN_OPTIONS=") + (asan ? asan : "") + ":verify_asan_link_order=0");
+    const auto pointers = [](std::vector<std::string>& texts) {
+        std::vector<char*> list;
+        for (std::string& text : texts) list.push_back(text.data());
+        list.push_back(nullptr);
+        return list;
+    };
+    std::vector<char*> argv = pointers(args), envp = pointers(env);
+    pid_t program = 0;
+    ASSERT_EQ(posix_spawn(&program, argv[0], nullptr, nullptr, argv.data(), envp.data()), 0);
+    const auto temporaries = [&outDir] {
+        int count = 0;
+        for (const std::string& name : test::EntryNames(outDir.Path())) count += name[0] == '.';
+        return count;
+    };
+    int status = 0;
+    bool ended = false;
+    const bool held = test::Eventually([&] {
+                          ended = waitpid(program, &status, WNOHANG) == program;
+                          return ended || temporaries() == kMaps;
+                      }) &&
+                      !ended;
+    if (!ended) {
+        kill(program, held ? SIGINT : SIGKILL);
+        ASSERT_EQ(waitpid(program, &status, 0), program);
+    }
+    ASSERT_TRUE(held) << temporaries() << " temporary files at once; status " << status;
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
+    std::vector<std::string> names;
+    for (const std::string& out : outs) {
+        EXPECT_EQ(test::ReadText(out), "the old picture");
+        names.push_back(std::filesystem::path(out).filename());
+    }
+    EXPECT_EQ(test::EntryNames(outDir.Path()), names);
 }
 
 TEST(TessaviewExport, ShowsProgressOnATerminalUnlessQuiet) {
@@ -664,6 +841,8 @@ TEST(TessaviewExport, TakesTheWidthGivenOrTheOneThePicturesSuggest) {
         {{"--columns", "5000"}, "tiles: 1200\ncolumns: 5000\nrows: 0\nsize: 320000x320\n"},
         {{"--columns", "9", "--columns", "0040"},
          "tiles: 1200\ncolumns: 40\nrows: 30\nsize: 2560x1280\n"},
+        {{"--columns=40"}, "tiles: 1200\ncolumns: 40\nrows: 30\nsize: 2560x1280\n"},
+        {{"--columns=auto"}, "tiles: 1200\ncolumns: 40\nrows: 30\nsize: 2560x1280\n"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = {"--info"};
@@ -675,7 +854,7 @@ TEST(TessaviewExport, TakesTheWidthGivenOrTheOneThePicturesSuggest) {
     }
 
     const Result given = Export({"--columns", "40", tile, out.Dir() + "given.bmp"});
-    const Result suggested = Export({"--columns", "auto", tile, out.Dir() + "suggested.bmp"});
+    const Result suggested = Export({"--columns=auto", tile, out.Dir() + "suggested.bmp"});
     const Result inferred = Export({tile, out.Dir() + "inferred.bmp"});
     for (const Result* run : {&given, &suggested, &inferred}) EXPECT_EQ(run->status, 0) << run->err;
     // At 40 cells the export is the picture the tiles were cut from, and the ten black rows of

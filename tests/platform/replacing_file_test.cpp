@@ -267,6 +267,139 @@ TEST(ReplacingFile, RefusesOrWritesEachKindOfTarget) {
     }
 }
 
+// The target as it is when the picture is complete: one changed since the writer began is looked
+// at again, and refused for what it has become, or replaced as it now is. The changes are made
+// between the writer's creation and its Commit; the tiles are map/t11.bmp and map/t12.bmp.
+TEST(ReplacingFile, LooksAtTheTargetAgainBeforeItIsReplaced) {
+    const auto oldFile = [](const std::string& path, mode_t mode) {
+        std::ofstream(path) << "the old picture";
+        chmod(path.c_str(), mode);
+    };
+    struct ChangeCase {
+        const char* what;
+        std::function<void(const std::string&dir)> before, meanwhile;
+        std::string target;
+        std::string refusal;    // empty when written
+        std::string written{};  // the file that takes the picture, relative to dir
+        mode_t mode = 0;
+    };
+    const std::vector<ChangeCase> cases = {
+        {"made a directory",
+         {},
+         [](const std::string& d) { mkdir((d + "out.bmp").c_str(), 0755); },
+         "out.bmp",
+         "Is a directory"},
+        {"made a named pipe",
+         {},
+         [](const std::string& d) { mkfifo((d + "out.bmp").c_str(), 0644); },
+         "out.bmp",
+         "Is a named pipe"},
+        {"replaced by a character device",
+         [&](const std::string& d) { oldFile(d + "out.bmp", 0644); },
+         [](const std::string& d) {
+             std::filesystem::remove(d + "out.bmp");
+             mknod((d + "out.bmp").c_str(), S_IFCHR | 0666, makedev(1, 3));
+         },
+         "out.bmp", "Is a character device"},
+        {"made a hard link to a tile",
+         {},
+         [](const std::string& d) {
+             std::filesystem::create_hard_link(d + "map/t12.bmp", d + "out.bmp");
+         },
+         "out.bmp",
+         "It is the tile \"{dir}map/t12.bmp\" of the map being saved"},
+        {"made a link to a tile",
+         {},
+         [](const std::string& d) { Link("map/t11.bmp", d + "out.bmp"); },
+         "out.bmp",
+         "It is the tile \"{dir}map/t11.bmp\" of the map being saved"},
+        {"made a loop of links",
+         {},
+         [](const std::string& d) {
+             Link("other.bmp", d + "out.bmp");
+             Link("out.bmp", d + "other.bmp");
+         },
+         "out.bmp",
+         "Too many levels of symbolic links"},
+        {"made a link to another file",
+         {},
+         [&](const std::string& d) {
+             oldFile(d + "other.bmp", 0644);
+             Link("other.bmp", d + "out.bmp");
+         },
+         "out.bmp",
+         "It leads elsewhere than when the picture was started"},
+        {"a link led elsewhere",
+         [&](const std::string& d) {
+             oldFile(d + "a.bmp", 0644);
+             oldFile(d + "b.bmp", 0644);
+             Link("a.bmp", d + "out.bmp");
+         },
+         [](const std::string& d) {
+             std::filesystem::remove(d + "out.bmp");
+             Link("b.bmp", d + "out.bmp");
+         },
+         "out.bmp", "It leads elsewhere than when the picture was started"},
+        {"its directory replaced by another",
+         [](const std::string& d) { mkdir((d + "sub").c_str(), 0755); },
+         [](const std::string& d) {
+             std::filesystem::rename(d + "sub", d + "sub.old");
+             mkdir((d + "sub").c_str(), 0755);
+         },
+         "sub/out.bmp", "It leads elsewhere than when the picture was started"},
+        {"a file made meanwhile is replaced, keeping its mode",
+         {},
+         [&](const std::string& d) { oldFile(d + "out.bmp", 0600); },
+         "out.bmp",
+         "",
+         "out.bmp",
+         0600},
+        {"a file removed meanwhile is made new",
+         [&](const std::string& d) { oldFile(d + "out.bmp", 0600); },
+         [](const std::string& d) { std::filesystem::remove(d + "out.bmp"); }, "out.bmp", "",
+         "out.bmp", 0640},
+    };
+    const Umask mask(027);
+    for (const Temporary temporary : {Temporary::kUnnamed, Temporary::kNamed}) {
+        for (const ChangeCase& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + ", " + Describe(temporary));
+            const test::TempDir dir;
+            const std::vector<std::string> tiles = {dir.Write("map/t11.bmp", "tile 1"),
+                                                    dir.Write("map/t12.bmp", "tile 2")};
+            if (c.before) c.before(dir.Dir());
+            const std::string target = dir.Dir() + c.target;
+            test::TreeSnapshot expected;
+            {
+                const TemporaryKind kind(temporary);
+                ReplacingFile file(target, tiles);
+                file.WriteAt("the new picture", 15, 0);
+                c.meanwhile(dir.Dir());
+                // The tree as changed, without the temporary file of a writer that has a name
+                // (the only hidden entry).
+                expected = test::Snapshot(dir.Path());
+                std::erase_if(expected, [](const auto& entry) {
+                    return std::filesystem::path(entry.first).filename().string().starts_with('.');
+                });
+                try {
+                    file.Commit();
+                    EXPECT_EQ(c.refusal, "") << "written";
+                } catch (const EFCreateError& error) {
+                    EXPECT_EQ(error.what(), "Cannot create file \"" + target + "\". " +
+                                                Replaced(c.refusal, dir.Dir()));
+                    EXPECT_EQ(error.File(), target);
+                }
+            }
+            if (c.refusal.empty()) {
+                char mode[32];
+                std::snprintf(mode, sizeof mode, " %04o uid %u ", c.mode, geteuid());
+                expected[c.written] = std::string("file") + mode + "the new picture";
+            }
+            // Refused, the target stays as it was made, with nothing beside it.
+            EXPECT_EQ(test::Snapshot(dir.Path()), expected);
+        }
+    }
+}
+
 // Where the kernel itself applies the rule (fs.protected_symlinks = 1), it refuses open() through
 // a link exactly where the writer refuses it.
 TEST(ReplacingFile, FollowsLinksInSharedDirectoriesAsTheKernelDoes) {

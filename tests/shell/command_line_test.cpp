@@ -65,11 +65,45 @@ TEST(CommandLine, TakesOneTileAsTheSystemsBytesAndRefusesTheRest) {
         {{"--verbose", "t1002.bmp"}, std::nullopt, "Unknown option \"--verbose\""},
         {{"t1002.bmp", "-x"}, std::nullopt, "Unknown option \"-x\""},
         {{"a.bmp", "b.bmp"}, std::nullopt, "One TILE at most: \"b.bmp\" is one too many"},
-        // Control bytes do not reach the terminal.
-        {{"-\x1b]0;x\a"}, std::nullopt, "Unknown option \"-?]0;x?\""},
+        // Control bytes do not reach the terminal: written out as tessaview-export writes
+        // them, the C1 controls too, in UTF-8 or as raw bytes.
+        {{"-\x1b]0;x\a"}, std::nullopt, "Unknown option \"-\\033]0;x\\a\""},
+        {{"-\xc2\x9b"
+          "2J"},
+         std::nullopt,
+         "Unknown option \"-\\302\\2332J\""},
+        {{"a.bmp", "b\x9b.bmp"}, std::nullopt, "One TILE at most: \"b\\233.bmp\" is one too many"},
     };
     for (const auto& c : cases) {
         const command_line::Arguments read = command_line::ReadArguments(c.args);
+        EXPECT_EQ(read.refusal, c.refusal) << ::testing::PrintToString(c.args);
+        if (c.refusal.empty()) {
+            EXPECT_EQ(read.tile, c.tile) << ::testing::PrintToString(c.args);
+        }
+    }
+}
+
+// Before the application object takes Qt's options out, they are passed over with their values,
+// wherever they stand (Qt knows no "--"); what is left is read as after.
+TEST(CommandLine, PassesOverQtsOptionsBeforeQtTakesThem) {
+    const struct {
+        std::vector<std::string_view> args;
+        std::optional<std::string> tile;
+        std::string refusal;
+    } cases[] = {
+        {{"-platform", "xcb", "t1002.bmp"}, "t1002.bmp", ""},
+        {{"--platform", "offscreen", "-reverse", "-style=fusion", "t1002.bmp"}, "t1002.bmp", ""},
+        {{"-qwindowtitle", "-x", "-display", ":1", "t1002.bmp"}, "t1002.bmp", ""},
+        {{"--", "-platform", "xcb", "-x.bmp"}, "-x.bmp", ""},
+        {{"-platform", "xcb", "--bogus"}, std::nullopt, "Unknown option \"--bogus\""},
+        {{"-style", "fusion", "-bogus"}, std::nullopt, "Unknown option \"-bogus\""},
+        {{"-display", ":1", "a.bmp", "b.bmp"},
+         std::nullopt,
+         "One TILE at most: \"b.bmp\" is one too many"},
+    };
+    for (const auto& c : cases) {
+        const command_line::Arguments read =
+            command_line::ReadArguments(c.args, command_line::QtOptions::kStillThere);
         EXPECT_EQ(read.refusal, c.refusal) << ::testing::PrintToString(c.args);
         if (c.refusal.empty()) {
             EXPECT_EQ(read.tile, c.tile) << ::testing::PrintToString(c.args);
@@ -139,12 +173,48 @@ TEST(CommandLine, RefusesAnUnknownOptionWithTheUsage) {
         {{"-platform", "offscreen", "--frobnicate"},
          "",
          "tessaview: Unknown option \"--frobnicate\"\n"},
+        // Without a display, before Qt would need one.
+        {{"--bogus"}, "", "tessaview: Unknown option \"--bogus\"\n"},
+        {{"-platform", "xcb", "a.bmp", "b.bmp"},
+         "",
+         "tessaview: One TILE at most: \"b.bmp\" is one too many.\n"},
+        {{"--bogus\u009b2J"}, "", "tessaview: Unknown option \"--bogus\\302\\2332J\"\n"},
     };
     for (const auto& c : cases) {
         const Outcome run = RunProgram(c.args, c.platform);
         EXPECT_EQ(run.status, 2) << c.args.join(' ').toStdString() << ": " << run.err.toStdString();
         EXPECT_EQ(run.out, "") << c.args.join(' ').toStdString();
         EXPECT_EQ(run.err, c.refusal + usage) << c.args.join(' ').toStdString();
+    }
+}
+
+// The options Qt takes on every platform are taken out before the program reads its own. Each is
+// followed by -display, which only the X11 platform takes: left over under offscreen, it is the
+// first option refused, unless the one before it was left over too.
+TEST(CommandLine, QtTakesItsOwnOptions) {
+    const QStringList options[] = {
+        {"-reverse"},
+        {"--reverse"},
+        {"-widgetcount"},
+        {"-style", "fusion"},
+        {"-style=fusion"},
+        {"--style=fusion"},
+        {"-stylesheet=none.qss"},
+        {"-platformpluginpath", "/nonexistent"},
+        {"-platformtheme", "none"},
+        {"-qwindowgeometry", "100x100"},
+        {"-qwindowicon", "none"},
+        {"-qwindowtitle", "Tessaview"},
+        {"-session", "none"},
+        {"-qmljsdebugger=port:3768"},
+    };
+    for (const QStringList& option : options) {
+        const Outcome run = RunProgram(
+            QStringList{"-platform", "offscreen"} + option + QStringList{"-display", ":1"},
+            "offscreen");
+        EXPECT_EQ(run.status, 2) << option.join(' ').toStdString();
+        EXPECT_TRUE(run.err.contains("tessaview: Unknown option \"-display\"\n"))
+            << option.join(' ').toStdString() << ": " << run.err.toStdString();
     }
 }
 

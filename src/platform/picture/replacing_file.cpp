@@ -2,18 +2,14 @@
 
 #include <fcntl.h>
 #include <limits.h>
-#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <random>
 #include <string_view>
@@ -29,72 +25,8 @@ namespace {
 // As many links as the kernel follows in one path (MAXSYMLINKS) before it reports a loop.
 constexpr int kMaxLinks = 40;
 
-constexpr std::array kCleanupSignals = {SIGINT, SIGTERM, SIGHUP};
-
 // The temporary name used where ".<name>.XXXXXX" would be longer than the file system allows.
 constexpr std::string_view kShortPrefix = ".tessaview-";
-
-// The named temporary files that the signal handler removes, each by its directory and its name,
-// one slot per file being written at once (several maps may be exported at the same time). A
-// ReplacingFile claims a free slot, writes the name, then publishes the directory; the handler
-// reads the directory and, when it is set, the name. Lock-free atomics are safe in a handler.
-struct CleanupSlot {
-    std::atomic<bool> claimed{false};
-    std::atomic<int> directory{-1};
-    char name[NAME_MAX + 1];
-};
-constexpr int kCleanupSlots = 64;
-std::array<CleanupSlot, kCleanupSlots> cleanupSlots;
-static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
-
-extern "C" void RemoveTemporaryAndEnd(int signal) {
-    for (CleanupSlot& slot : cleanupSlots) {
-        const int directory = slot.directory.load();
-        if (directory >= 0) unlinkat(directory, slot.name, 0);
-    }
-    // The handler was installed with SA_RESETHAND: raised again, the signal ends the process as
-    // it would have without us, once the handler returns.
-    raise(signal);
-}
-
-// Holds SIGINT, SIGTERM and SIGHUP back from this thread while a temporary name is created or
-// given up together with the handler's knowledge of it; they arrive when it ends.
-class SignalsHeld {
-  public:
-    SignalsHeld() {
-        sigset_t set;
-        sigemptyset(&set);
-        for (const int signal : kCleanupSignals) sigaddset(&set, signal);
-        pthread_sigmask(SIG_BLOCK, &set, &previous_);
-    }
-    SignalsHeld(const SignalsHeld&) = delete;
-    SignalsHeld& operator=(const SignalsHeld&) = delete;
-    ~SignalsHeld() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
-
-  private:
-    sigset_t previous_{};
-};
-
-// Tells the signal handler to remove name in directory: the slot it took, or -1 when every slot
-// is taken, and the file then stays its owner's to remove.
-int ArmCleanup(int directory, const std::string& name) {
-    if (name.size() > NAME_MAX) return -1;
-    for (int index = 0; index < kCleanupSlots; ++index) {
-        CleanupSlot& slot = cleanupSlots[static_cast<size_t>(index)];
-        if (slot.claimed.exchange(true)) continue;
-        std::memcpy(slot.name, name.c_str(), name.size() + 1);
-        slot.directory.store(directory);
-        return index;
-    }
-    return -1;
-}
-
-void DisarmCleanup(int index) {
-    if (index < 0) return;
-    CleanupSlot& slot = cleanupSlots[static_cast<size_t>(index)];
-    slot.directory.store(-1);
-    slot.claimed.store(false);
-}
 
 // The directory part of path ("." for a bare name) and the name after it.
 std::string DirectoryOf(const std::string& path) {
@@ -176,6 +108,32 @@ void RefuseReadOnly(const std::string& path, const struct stat& target,
     }
 }
 
+// The file a write to path would change now, with every refusal of it.
+Target CheckedTarget(const std::string& path, std::span<const std::string> readOnlyFiles) {
+    Target target = FollowLinks(path);
+    if (target.exists) {
+        if (!S_ISREG(target.status.st_mode))
+            throw EFCreateError(path, NotRegular(target.status.st_mode));
+        RefuseReadOnly(path, target.status, readOnlyFiles);
+    }
+    const std::string name = NameOf(target.path);
+    if (name.empty() || name == "." || name == "..") throw EFCreateError(path, EISDIR);
+    return target;
+}
+
+// Refuses a target that is no longer name in directory, where the temporary file is: a link made
+// or changed since, or a directory on the way replaced. Renaming there would replace what is no
+// longer the file path leads to.
+void RefuseMoved(const std::string& path, const Target& target, const std::string& name,
+                 int directory) {
+    struct stat now {};
+    struct stat then {};
+    if (stat(DirectoryOf(target.path).c_str(), &now) != 0) throw EFCreateError(path, errno);
+    if (fstat(directory, &then) != 0) throw EFCreateError(path, errno);
+    if (NameOf(target.path) != name || now.st_dev != then.st_dev || now.st_ino != then.st_ino)
+        throw EFCreateError(path, "It leads elsewhere than when the picture was started");
+}
+
 std::string RandomLetters(int count) {
     constexpr std::string_view kLetters =
         "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -232,15 +190,9 @@ int ReplacingFile::Descriptor::Close() {
 }
 
 ReplacingFile::ReplacingFile(std::string path, std::span<const std::string> readOnlyFiles)
-    : path_(std::move(path)) {
-    const Target target = FollowLinks(path_);
-    if (target.exists) {
-        if (!S_ISREG(target.status.st_mode))
-            throw EFCreateError(path_, NotRegular(target.status.st_mode));
-        RefuseReadOnly(path_, target.status, readOnlyFiles);
-    }
+    : path_(std::move(path)), readOnlyFiles_(readOnlyFiles) {
+    const Target target = CheckedTarget(path_, readOnlyFiles_);
     name_ = NameOf(target.path);
-    if (name_.empty() || name_ == "." || name_ == "..") throw EFCreateError(path_, EISDIR);
     const std::string directory = DirectoryOf(target.path);
     directory_.Reset(open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     // A directory we may write into but not list still takes the file; only its flush at Commit
@@ -269,38 +221,58 @@ bool ReplacingFile::CreateUnnamed() {
 }
 
 void ReplacingFile::CreateNamed() {
-    const SignalsHeld held;
-    const int error = TryTemporaryNames(name_, tempName_, [this](const char* name) {
+    NameTemporary([this](const char* name) {
         file_.Reset(openat(directory_.Get(), name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
         return file_.Get() < 0 ? errno : 0;
     });
-    if (error != 0) {
-        tempName_.clear();
-        throw EFCreateError(path_, error);
-    }
-    signalCleanup_ = ArmCleanup(directory_.Get(), tempName_);
 }
 
 void ReplacingFile::LinkUnnamed() {
     const std::string proc = ProcPath(file_.Get());
-    const SignalsHeld held;
-    const int error = TryTemporaryNames(name_, tempName_, [&](const char* name) {
+    NameTemporary([&](const char* name) {
         return linkat(AT_FDCWD, proc.c_str(), directory_.Get(), name, AT_SYMLINK_FOLLOW) == 0
                    ? 0
                    : errno;
     });
+}
+
+void ReplacingFile::NameTemporary(const std::function<int(const char* name)>& create) {
+    CleanupList& cleanup = ProcessCleanupList();
+    CleanupList::Entry& entry = cleanup.Take();
+    const auto attempt = [&](const char* name) {
+        if (!CleanupList::SetName(entry, directory_.Get(), name)) return ENAMETOOLONG;
+        // Only system calls while the handler may be waiting for this step.
+        const CleanupSignalsHeld held;
+        if (!cleanup.Begin(entry)) AwaitTheEnd();
+        const int error = create(name);
+        cleanup.Finish(entry, error == 0);
+        return error;
+    };
+    int error = 0;
+    try {
+        error = TryTemporaryNames(name_, tempName_, attempt);
+    } catch (...) {
+        cleanup.GiveBack(entry);
+        throw;
+    }
     if (error != 0) {
+        cleanup.GiveBack(entry);
         tempName_.clear();
         throw EFCreateError(path_, error);
     }
-    signalCleanup_ = ArmCleanup(directory_.Get(), tempName_);
+    cleanup_ = &entry;
 }
 
 void ReplacingFile::RemoveNamed() {
-    if (tempName_.empty()) return;
-    const SignalsHeld held;
-    unlinkat(directory_.Get(), tempName_.c_str(), 0);
-    DisarmCleanup(std::exchange(signalCleanup_, -1));
+    if (cleanup_ == nullptr) return;
+    CleanupList& cleanup = ProcessCleanupList();
+    {
+        const CleanupSignalsHeld held;
+        if (!cleanup.Begin(*cleanup_)) AwaitTheEnd();
+        unlinkat(directory_.Get(), tempName_.c_str(), 0);
+        cleanup.Finish(*cleanup_, false);
+    }
+    cleanup.GiveBack(*std::exchange(cleanup_, nullptr));
     tempName_.clear();
 }
 
@@ -334,39 +306,32 @@ void ReplacingFile::Resize(uint64_t size) {
 }
 
 void ReplacingFile::Commit() {
+    // The bulk of the flush comes first, so that the target is looked at again as late as can be.
+    if (fdatasync(file_.Get()) != 0) WriteFailed();
+    const Target target = CheckedTarget(path_, readOnlyFiles_);
+    RefuseMoved(path_, target, name_, directory_.Get());
     // A file replaced keeps its permissions, rather than those a new file gets.
-    mode_t mode = 0666 & ~CurrentUmask();
-    struct stat existing {};
-    if (fstatat(directory_.Get(), name_.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0 &&
-        S_ISREG(existing.st_mode))
-        mode = existing.st_mode & 07777;
+    const mode_t mode = target.exists ? target.status.st_mode & 07777 : 0666 & ~CurrentUmask();
     if (fchmod(file_.Get(), mode) != 0) throw EFCreateError(path_, errno);
     if (fsync(file_.Get()) != 0) WriteFailed();
     if (tempName_.empty()) LinkUnnamed();
     if (file_.Close() != 0) WriteFailed();
+    CleanupList& cleanup = ProcessCleanupList();
+    int error = 0;
     {
-        const SignalsHeld held;
+        // The handler waits for the rename rather than remove the file under it.
+        const CleanupSignalsHeld held;
+        if (!cleanup.Begin(*cleanup_)) AwaitTheEnd();
         if (renameat(directory_.Get(), tempName_.c_str(), directory_.Get(), name_.c_str()) != 0)
-            throw EFCreateError(path_, errno);
-        DisarmCleanup(std::exchange(signalCleanup_, -1));
-        tempName_.clear();
+            error = errno;
+        cleanup.Finish(*cleanup_, error != 0);
     }
+    if (error != 0) throw EFCreateError(path_, error);
+    cleanup.GiveBack(*std::exchange(cleanup_, nullptr));
+    tempName_.clear();
     // The rename survives a crash once the directory is on disk; the picture is in place either
     // way, so a directory that cannot be flushed is left to the system.
     fsync(directory_.Get());
-}
-
-void InstallSignalCleanup() {
-    for (const int signal : kCleanupSignals) {
-        struct sigaction current {};
-        if (sigaction(signal, nullptr, &current) != 0 || current.sa_handler == SIG_IGN) continue;
-        struct sigaction action {};
-        action.sa_handler = RemoveTemporaryAndEnd;
-        sigemptyset(&action.sa_mask);
-        for (const int other : kCleanupSignals) sigaddset(&action.sa_mask, other);
-        action.sa_flags = SA_RESETHAND;
-        sigaction(signal, &action, nullptr);
-    }
 }
 
 }  // namespace tv

@@ -7,29 +7,35 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
+
+#include "signal_cleanup.h"
 
 namespace tv {
 
 // The target is path with the symbolic links at its end followed (at most 40 of them), so that a
-// link stays a link to the file it names. Before anything is written it refuses, with
-// EFCreateError naming path:
+// link stays a link to the file it names. It refuses, with EFCreateError naming path, before
+// anything is written and again just before the target is replaced:
 // - links that loop, or one that the kernel's protected-symlinks rule would not let open()
 //   follow (a link in a sticky, world-writable directory, owned by neither that directory's
 //   owner nor us);
 // - a target that exists and is not a regular file (a device, a named pipe, a socket, a
 //   directory);
-// - a target that is the same file as one of readOnlyFiles (through links or as a hard link).
+// - a target that is the same file as one of readOnlyFiles (through links or as a hard link);
+// and at the replacing, a path that now leads to another place than at the start (a link made or
+// changed meanwhile), since the temporary file is where the target was then.
 // The temporary file is unnamed (O_TMPFILE) where the file system has it, so that nothing is left
 // even when the process is killed; elsewhere it is ".<name>.XXXXXX" beside the target (or a
 // shorter name where that one would be too long), removed by the destructor and, once
-// InstallSignalCleanup has run, by SIGINT, SIGTERM and SIGHUP. It gives group and others no
-// access until Commit sets the final mode.
+// InstallSignalCleanup has run, by SIGINT, SIGTERM and SIGHUP (see signal_cleanup.h). It gives
+// group and others no access until Commit sets the final mode.
 class ReplacingFile {
   public:
     // Throws EFCreateError naming path for each refusal above and when the temporary file cannot
-    // be created. readOnlyFiles are looked at only when the target exists.
+    // be created. readOnlyFiles are looked at only when the target exists; they must outlive the
+    // ReplacingFile, which looks at them again at Commit.
     explicit ReplacingFile(std::string path, std::span<const std::string> readOnlyFiles = {});
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
@@ -43,10 +49,10 @@ class ReplacingFile {
     // Makes the file size bytes long; throws EWriteError.
     void Resize(uint64_t size);
 
-    // Gives the file the mode of the file it replaces (0666 less the umask for a new one),
-    // flushes it to disk, puts it in the target's place and flushes the directory. Throws
-    // EWriteError when the file cannot be flushed, EFCreateError naming path when it cannot take
-    // the target's place.
+    // Flushes the file to disk, looks at the target again (the refusals above), gives the file
+    // the mode of the file it replaces (0666 less the umask for a new one), puts it in the
+    // target's place and flushes the directory. Throws EWriteError when the file cannot be
+    // flushed, EFCreateError naming path for a refusal or when it cannot take the target's place.
     void Commit();
 
   private:
@@ -71,25 +77,22 @@ class ReplacingFile {
     };
 
     [[noreturn]] void WriteFailed() const;
-    // Creates the temporary file: unnamed where the file system allows, else named.
-    void CreateTemporary();
     bool CreateUnnamed();
     void CreateNamed();
     // Links the unnamed file into the directory under a temporary name.
     void LinkUnnamed();
+    // Gives the temporary file a fresh name by create (which returns 0 or an errno), known to the
+    // signal handler from the moment the file exists.
+    void NameTemporary(const std::function<int(const char* name)>& create);
     void RemoveNamed();
 
-    std::string path_;        // as the caller names it, for messages
-    std::string name_;        // the target's name in its directory, links followed
-    Descriptor directory_;    // the target's directory
-    Descriptor file_;         // the temporary file
-    std::string tempName_;    // the temporary file's name in the directory; empty while unnamed
-    int signalCleanup_ = -1;  // the signal handler's slot for tempName_, or -1
+    std::string path_;                            // as the caller names it, for messages
+    std::span<const std::string> readOnlyFiles_;  // files the target may not be
+    std::string name_;      // the target's name in its directory, links followed
+    Descriptor directory_;  // the target's directory
+    Descriptor file_;       // the temporary file
+    std::string tempName_;  // the temporary file's name in the directory; empty while unnamed
+    CleanupList::Entry* cleanup_ = nullptr;  // the signal handler's entry for tempName_
 };
-
-// Installs handlers for SIGINT, SIGTERM and SIGHUP that remove a named temporary file of a
-// ReplacingFile and then end the process as the signal would have (exit status 128 + signal). A
-// signal the process was started to ignore stays ignored. For the programs' main().
-void InstallSignalCleanup();
 
 }  // namespace tv
