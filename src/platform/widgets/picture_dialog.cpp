@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStyle>
 #include <QToolButton>
 #include <QTreeView>
@@ -17,6 +18,7 @@
 #include "platform/widgets/directory_model.h"
 #include "platform/widgets/folder_path.h"
 #include "platform/widgets/system_path.h"
+#include "platform/widgets/window_placement.h"
 
 namespace tv {
 
@@ -268,6 +270,11 @@ void PictureDialog::done(int result) {
         if (const std::string folder = ParentPath(filePath_); IsFolder(folder)) folder_ = folder;
     }
     QDialog::done(result);
+}
+
+void PictureDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    CentreOnScreen(*this);
 }
 
 bool PictureDialog::eventFilter(QObject* watched, QEvent* event) {
