@@ -378,6 +378,48 @@ TEST(OpenPictureDialog, MovesBetweenFolders) {
         unsetenv("HOME");
 }
 
+// ".." after a symbolic link leads where the system's ".." leads, as on the command line: to the
+// parent of the folder the link leads to, not back to the folder that holds the link.
+TEST(OpenPictureDialog, DotDotAfterASymbolicLinkLeadsWhereTheSystemLeads) {
+    const tv::test::TempDir dir;
+    dir.Write("data/town/t1.bmp");
+    dir.Write("data/other/t5.bmp");
+    dir.Write("maps/plain/t9.bmp");
+    const std::filesystem::path maps = dir.Path() / "maps";
+    std::filesystem::create_directory_symlink("../data/town", maps / "relative");
+    std::filesystem::create_directory_symlink(dir.Path() / "data" / "town", maps / "absolute");
+    std::filesystem::create_directory_symlink("relative", maps / "chain");
+    const std::string data = dir.Dir() + "data";
+    const struct {
+        const char* typed;
+        std::string folder;  // where the dialog then stands
+        std::string file;    // or the file confirmed
+    } cases[] = {
+        {"relative/..", data, ""},
+        {"absolute/..", data, ""},
+        {"chain/..", data, ""},
+        {"relative/../other", data + "/other", ""},
+        {"relative/./../other/", data + "/other", ""},
+        {"absolute/../other/t5.bmp", "", data + "/other/t5.bmp"},
+        {"plain/..", maps.string(), ""},                              // a folder that is no link
+        {"relative/t1.bmp", "", maps.string() + "/relative/t1.bmp"},  // a link without ".."
+    };
+    for (const auto& c : cases) {
+        OpenPictureDialog dialog;
+        QString shown;
+        const bool confirmed = RunDialog(dialog, maps.string(), [&](PictureDialog& d) {
+            TypeText(NameBox(d), c.typed);
+            QTest::keyClick(&NameBox(d), Qt::Key_Return);
+            shown = ShownFolder(d);
+        });
+        EXPECT_EQ(confirmed, !c.file.empty()) << c.typed;
+        if (confirmed)
+            EXPECT_EQ(dialog.FilePath(), c.file) << c.typed;
+        else
+            EXPECT_EQ(shown, Q(c.folder)) << c.typed;
+    }
+}
+
 // Going up shows the folder the user came from as the current row, its name in the box.
 TEST(OpenPictureDialog, GoingUpMarksTheFolderComeFrom) {
     const tv::test::TempDir dir;
