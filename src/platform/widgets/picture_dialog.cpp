@@ -197,7 +197,7 @@ void PictureDialog::SetDirectoryPath(const std::string& directory) {
 void PictureDialog::EnterFolder(const std::string& folder, const std::string& selectName) {
     folder_ = folder;
     model_->Load(folder_);
-    folderEdit_->setText(ShownPath(folder_));
+    folderEdit_->setText(MarkedPath(folder_));
     upButton_->setEnabled(folder_ != "/");
     message_->setText(model_->Problem());
     message_->setVisible(!model_->Problem().isEmpty());
