@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -51,24 +52,30 @@ void OverviewPicture::SetFrame(const tv::MapArea& area) {
 }
 
 QRectF OverviewPicture::Target() const {
-    if (mapWidth_ <= 0 || mapHeight_ <= 0) return {};
-    const double scale = Scale();
-    const double width = static_cast<double>(mapWidth_) * scale;
-    const double height = static_cast<double>(mapHeight_) * scale;
-    return {(this->width() - width) / 2, (this->height() - height) / 2, width, height};
+    if (picture_.isNull() || mapWidth_ <= 0 || mapHeight_ <= 0) return {};
+    // The picture as a whole fits the widget. A map far taller than wide (or wider than tall) has
+    // a picture a pixel across, which fitted would be less: it stays a pixel, on a whole one.
+    const QSizeF fitted = QSizeF(picture_.size()).scaled(size(), Qt::KeepAspectRatio);
+    const auto place = [](double length, int room) {
+        return length >= 1 ? std::pair((room - length) / 2, length)
+                           : std::pair(std::floor((room - 1) / 2.0), 1.0);
+    };
+    const auto [x, width] = place(fitted.width(), this->width());
+    const auto [y, height] = place(fitted.height(), this->height());
+    return {x, y, width, height};
 }
 
-double OverviewPicture::Scale() const {
-    // The picture as a whole fits the widget; the map's pixels are as many as the picture's
-    // times the picture's own scale.
-    const QSizeF shown = QSizeF(picture_.size()).scaled(size(), Qt::KeepAspectRatio);
-    return shown.width() / static_cast<double>(mapWidth_);
+QSizeF OverviewPicture::Scale() const {
+    const QRectF target = Target();
+    return {target.width() / static_cast<double>(mapWidth_),
+            target.height() / static_cast<double>(mapHeight_)};
 }
 
 QRectF OverviewPicture::OnWidget(double x, double y, double width, double height) const {
     const QRectF target = Target();
-    const double scale = Scale();
-    return {target.x() + x * scale, target.y() + y * scale, width * scale, height * scale};
+    const QSizeF scale = Scale();
+    return {target.x() + x * scale.width(), target.y() + y * scale.height(), width * scale.width(),
+            height * scale.height()};
 }
 
 void OverviewPicture::paintEvent(QPaintEvent*) {
@@ -110,12 +117,13 @@ void OverviewPicture::paintEvent(QPaintEvent*) {
 void OverviewPicture::Point(const QPointF& at) {
     const QRectF target = Target();
     if (target.isEmpty()) return;
-    const double scale = Scale();
-    const auto mapped = [&](double from, double origin, int64_t length) {
+    const QSizeF scale = Scale();
+    const auto mapped = [](double from, double origin, double scale, int64_t length) {
         const double x = std::floor((from - origin) / scale);
         return static_cast<qint64>(std::clamp(x, 0.0, static_cast<double>(length - 1)));
     };
-    emit Pointed(mapped(at.x(), target.x(), mapWidth_), mapped(at.y(), target.y(), mapHeight_));
+    emit Pointed(mapped(at.x(), target.x(), scale.width(), mapWidth_),
+                 mapped(at.y(), target.y(), scale.height(), mapHeight_));
 }
 
 void OverviewPicture::mousePressEvent(QMouseEvent* event) {

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QRectF>
+#include <QSizeF>
 #include <QWidget>
 #include <vector>
 
@@ -34,9 +35,9 @@ class OverviewPicture : public QWidget {
 
   private:
     // Where the picture lies in the widget, and how many of the widget's pixels a map pixel
-    // takes.
+    // takes across and down.
     QRectF Target() const;
-    double Scale() const;
+    QSizeF Scale() const;
     QRectF OnWidget(double x, double y, double width, double height) const;
     void Point(const QPointF& at);
 

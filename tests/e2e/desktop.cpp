@@ -292,14 +292,19 @@ Bitmap Desktop::Dump(const Args& xwd) const {
     throw std::runtime_error("xwd failed (" + std::to_string(result.status) + "): " + result.err);
 }
 
+// Keys follow one another at a typist's pace, milliseconds apart: Qt takes a key let go and
+// pressed again within the same millisecond for a key held down and repeating. The pace waits
+// for nothing in the program; the X server queues the keys until the program reads them.
+constexpr const char* kKeyPaceMs = "20";
+
 void Desktop::Keys(const std::vector<std::string>& keys) const {
-    Args args = {"xdotool", "key", "--delay", "80"};
+    Args args = {"xdotool", "key", "--delay", kKeyPaceMs};
     args.insert(args.end(), keys.begin(), keys.end());
     Tool(args);
 }
 
 void Desktop::Type(const std::string& text) const {
-    Tool({"xdotool", "type", "--delay", "60", text});
+    Tool({"xdotool", "type", "--delay", kKeyPaceMs, text});
 }
 
 void Desktop::Click(int x, int y) const {
@@ -308,27 +313,27 @@ void Desktop::Click(int x, int y) const {
     Tool(args);
 }
 
+// The X server delivers the events of one device in the order they were made, and each carries
+// the buttons and keys held at the time: nothing here waits. A test waits for what the events do.
 void Desktop::MovePointer(int x, int y) const {
-    Args args = PointerTo(x, y);
-    args.insert(args.end(), {"sleep", "0.05"});
-    Tool(args);
+    const Args args = PointerTo(x, y);
+    if (args.size() > 1) Tool(args);
 }
 
 void Desktop::PressButton(int button) const {
-    Tool({"xdotool", "mousedown", std::to_string(button), "sleep", "0.1"});
+    Tool({"xdotool", "mousedown", std::to_string(button)});
 }
 
 void Desktop::ReleaseButton(int button) const {
-    Tool({"xdotool", "mouseup", std::to_string(button), "sleep", "0.1"});
+    Tool({"xdotool", "mouseup", std::to_string(button)});
 }
 
 void Desktop::ClickButton(int button, const std::string& holding) const {
     if (holding.empty()) {
-        Tool({"xdotool", "click", std::to_string(button), "sleep", "0.1"});
+        Tool({"xdotool", "click", std::to_string(button)});
         return;
     }
-    Tool({"xdotool", "keydown", holding, "sleep", "0.1", "click", std::to_string(button), "sleep",
-          "0.1", "keyup", holding, "sleep", "0.1"});
+    Tool({"xdotool", "keydown", holding, "click", std::to_string(button), "keyup", holding});
 }
 
 void Desktop::Move(WindowId window, int x, int y) const {

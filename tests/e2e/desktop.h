@@ -23,10 +23,6 @@ struct ScreenRect {
     int height = 0;
 };
 
-// How long a window, a file or a picture on screen may take to appear: bounds, not delays, for a
-// loaded machine and the sanitizer build.
-inline constexpr std::chrono::seconds kPatience{30};
-
 // Checks condition every 50 ms until it holds or bound has passed; whether it held.
 bool Eventually(const std::function<bool()>& condition,
                 std::chrono::milliseconds bound = kPatience);

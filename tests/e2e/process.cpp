@@ -184,9 +184,9 @@ std::optional<int> Process::WaitFor(std::chrono::milliseconds bound) {
 void Process::Stop() {
     if (status_) return;
     kill(pid_, SIGTERM);
-    if (WaitFor(std::chrono::seconds(5))) return;
+    if (WaitFor(kPatience)) return;
     kill(pid_, SIGKILL);
-    WaitFor(std::chrono::seconds(5));
+    WaitFor(kPatience);
 }
 
 void Process::Signal(int signal) const {

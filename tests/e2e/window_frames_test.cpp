@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,11 @@ namespace tv::e2e {
 namespace {
 
 // Centred on the screen, within rounding.
+bool Centred(const ScreenRect& outer) {
+    return std::abs(2 * outer.x + outer.width - Desktop::kWidth) <= 2 &&
+           std::abs(2 * outer.y + outer.height - Desktop::kHeight) <= 2;
+}
+
 void ExpectCentred(const ScreenRect& outer, const std::string& what) {
     EXPECT_LE(std::abs(2 * outer.x + outer.width - Desktop::kWidth), 2) << what << " x " << outer.x;
     EXPECT_LE(std::abs(2 * outer.y + outer.height - Desktop::kHeight), 2)
@@ -21,7 +27,11 @@ void ExpectCentred(const ScreenRect& outer, const std::string& what) {
 }
 
 TEST_F(OnDesktop, TheMainWindowIsCentredAtItsDesignedSizeWithItsFrame) {
-    const ScreenRect outer = Outer(main_);
+    ScreenRect outer;
+    Eventually([&] {
+        outer = Outer(main_);
+        return outer.width == kOuterWidth && outer.height == kOuterHeight && Centred(outer);
+    });
     EXPECT_EQ(FrameExtents(main_).size(), 4u) << "the window manager reports no frame";
     EXPECT_EQ(outer.width, kOuterWidth);
     EXPECT_EQ(outer.height, kOuterHeight);
@@ -50,18 +60,37 @@ TEST_F(OnDesktop, TheAboutWindowAndHelpOpenFromTheMenuOfferOnlyCloseAndCloseWith
         ChooseFromMenu(2, expected.item, 2);
         const WindowId window = desktop_->WaitForActiveWindow(expected.title);
         ExpectCloseOnlyFrame(*desktop_, window, expected.resizing);
-        if (expected.item == 0) {
-            // Centred with its frame once the window manager has framed it.
-            ASSERT_TRUE(Eventually([&] { return FrameExtents(window).size() == 4; }));
+        desktop_->Keys({"Return"});
+        EXPECT_TRUE(Eventually([&] { return !desktop_->Viewable(window); })) << expected.title;
+    }
+}
+
+// The dialogs stand in the middle of the screen with their frames, once the window manager has
+// framed them, however slowly it does.
+TEST_F(OnDesktop, TheDialogsStandInTheMiddleOfTheScreenWithTheirFrames) {
+    const struct {
+        const char* title;
+        std::function<void()> open;
+        const char* close;
+    } dialogs[] = {
+        {"^О программе$", [&] { ChooseFromMenu(2, 0, 2); }, "Return"},
+        {"^Открыть$", [&] { desktop_->Keys({"ctrl+o"}); }, "Escape"},
+    };
+    for (int showing = 1; showing <= 2; ++showing) {  // shown again, it stands there again
+        for (const auto& dialog : dialogs) {
+            desktop_->WaitForActiveWindow(kMainTitle);
+            dialog.open();
+            const WindowId window = desktop_->WaitForActiveWindow(dialog.title);
             ScreenRect outer;
             Eventually([&] {
                 outer = Outer(window);
-                return std::abs(2 * outer.y + outer.height - Desktop::kHeight) <= 2;
+                return FrameExtents(window).size() == 4 && Centred(outer);
             });
-            ExpectCentred(outer, expected.title);
+            EXPECT_EQ(FrameExtents(window).size(), 4u) << dialog.title;
+            ExpectCentred(outer, dialog.title);
+            desktop_->Keys({dialog.close});
+            EXPECT_TRUE(Eventually([&] { return !desktop_->Viewable(window); })) << dialog.title;
         }
-        desktop_->Keys({"Return"});
-        EXPECT_TRUE(Eventually([&] { return !desktop_->Viewable(window); })) << expected.title;
     }
 }
 

@@ -1,10 +1,13 @@
-// The About window: its frame, texts, layout, link and emblem, and how it closes.
+// The About window: its frame, texts, layout, link and emblem, and how it closes; and the help
+// beside it in the same menu.
 #include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 
 #include "modal_driver.h"
 #include "platform/widgets/link_label.h"
@@ -135,6 +138,27 @@ TEST(AboutWindow, ClosesWithItsDefaultButtonAndLeavesTheStateAsItWas) {
         EXPECT_TRUE(form.State().Files.Empty());
         EXPECT_TRUE(driver.Done()) << c.how;
     }
+}
+
+// Помощь → Помощь, beside the About window: its line on Save As names both kinds of file it
+// writes, and how the name chooses between them.
+TEST(HelpWindow, SaysThatSaveAsWritesPngAsWellAsBmp) {
+    TForm1 form;
+    QString text;
+    ModalDriver driver;
+    driver.Then<QMessageBox>([&](QMessageBox& box) {
+        text = box.text();
+        box.button(QMessageBox::Ok)->click();
+    });
+    Choose(form, "NHelp");
+    const QStringList lines = text.split('\n');
+    const auto saveAs = std::find_if(lines.begin(), lines.end(), [](const QString& line) {
+        return line.startsWith(QString::fromUtf8("Сохранить как... (Ctrl+S)"));
+    });
+    ASSERT_NE(saveAs, lines.end()) << text.toStdString();
+    for (const char* part : {"BMP", "PNG", ".png"})
+        EXPECT_TRUE(saveAs->contains(QString::fromUtf8(part))) << part;
+    EXPECT_TRUE(driver.Done());
 }
 
 }  // namespace

@@ -46,12 +46,12 @@ using tv::OpenPictureDialog;
 using tv::PictureDialog;
 using tv::test::Q;
 
-// "Карта" and "Тайл" as a Windows archive unpacks them: cp1251 bytes, not UTF-8. Shown, each
-// byte is a replacement character.
+// "Карта" and "Тайл" as a Windows archive unpacks them: cp1251 bytes, not UTF-8. They are shown
+// read as cp1251, with a mark that says so.
 const std::string kCp1251Folder = "\xCA\xE0\xF0\xF2\xE0";
 const std::string kCp1251Tile = "\xD2\xE0\xE9\xEB.bmp";
-const QString kShownFolder = QString(5, QChar::ReplacementCharacter);
-const QString kShownTile = QString(4, QChar::ReplacementCharacter) + ".bmp";
+const QString kShownFolder = "Карта [cp1251]";
+const QString kShownTile = "Тайл.bmp [cp1251]";
 
 // Records the dialog's events with whether the dialog was still on screen at each.
 class EventLog : public QObject {
@@ -378,6 +378,48 @@ TEST(OpenPictureDialog, MovesBetweenFolders) {
         unsetenv("HOME");
 }
 
+// ".." after a symbolic link leads where the system's ".." leads, as on the command line: to the
+// parent of the folder the link leads to, not back to the folder that holds the link.
+TEST(OpenPictureDialog, DotDotAfterASymbolicLinkLeadsWhereTheSystemLeads) {
+    const tv::test::TempDir dir;
+    dir.Write("data/town/t1.bmp");
+    dir.Write("data/other/t5.bmp");
+    dir.Write("maps/plain/t9.bmp");
+    const std::filesystem::path maps = dir.Path() / "maps";
+    std::filesystem::create_directory_symlink("../data/town", maps / "relative");
+    std::filesystem::create_directory_symlink(dir.Path() / "data" / "town", maps / "absolute");
+    std::filesystem::create_directory_symlink("relative", maps / "chain");
+    const std::string data = dir.Dir() + "data";
+    const struct {
+        const char* typed;
+        std::string folder;  // where the dialog then stands
+        std::string file;    // or the file confirmed
+    } cases[] = {
+        {"relative/..", data, ""},
+        {"absolute/..", data, ""},
+        {"chain/..", data, ""},
+        {"relative/../other", data + "/other", ""},
+        {"relative/./../other/", data + "/other", ""},
+        {"absolute/../other/t5.bmp", "", data + "/other/t5.bmp"},
+        {"plain/..", maps.string(), ""},                              // a folder that is no link
+        {"relative/t1.bmp", "", maps.string() + "/relative/t1.bmp"},  // a link without ".."
+    };
+    for (const auto& c : cases) {
+        OpenPictureDialog dialog;
+        QString shown;
+        const bool confirmed = RunDialog(dialog, maps.string(), [&](PictureDialog& d) {
+            TypeText(NameBox(d), c.typed);
+            QTest::keyClick(&NameBox(d), Qt::Key_Return);
+            shown = ShownFolder(d);
+        });
+        EXPECT_EQ(confirmed, !c.file.empty()) << c.typed;
+        if (confirmed)
+            EXPECT_EQ(dialog.FilePath(), c.file) << c.typed;
+        else
+            EXPECT_EQ(shown, Q(c.folder)) << c.typed;
+    }
+}
+
 // Going up shows the folder the user came from as the current row, its name in the box.
 TEST(OpenPictureDialog, GoingUpMarksTheFolderComeFrom) {
     const tv::test::TempDir dir;
@@ -464,7 +506,7 @@ TEST(OpenPictureDialog, ConfirmsAFileByKeyboardOrMouse) {
 }
 
 // A map unpacked from a Windows archive: its folder's name is cp1251 bytes. The folder is
-// listed, shown with replacement characters, entered from the list, and a tile in it confirmed
+// listed, shown as cp1251 and marked, entered from the list, and a tile in it confirmed
 // with the folder's exact bytes; a tile whose own name is such bytes is handed over exactly too.
 TEST(OpenPictureDialog, NamesThatAreNotUtf8AreListedEnteredAndHandedOverExactly) {
     const tv::test::TempDir dir;
@@ -517,6 +559,46 @@ TEST(OpenPictureDialog, NamesThatAreNotUtf8AreListedEnteredAndHandedOverExactly)
     RunDialog(dialog, std::nullopt, [&](PictureDialog& d) { shown = ShownBy(d); });
     EXPECT_EQ(shown.folder, Q(dir.Dir()) + kShownFolder);
     EXPECT_EQ(shown.names, (QStringList{"t101.bmp", "t102.bmp", kShownTile}));
+}
+
+// Names that are not UTF-8 are told apart: each is read as cp1251 and marked, beside a UTF-8 name
+// that reads the same without the mark, in the list, in the folder row and in the message of a
+// folder that cannot be listed; each leads to its own folder.
+TEST(OpenPictureDialog, NamesThatAreNotUtf8ShowAsCp1251AndAreToldApart) {
+    const tv::test::TempDir dir;
+    const std::string town = "\xC3\xEE\xF0\xEE\xE4";  // "Город" in cp1251
+    dir.Write(kCp1251Folder + "/t101.bmp");
+    dir.Write(town + "/t202.bmp");
+    dir.Write(town + "2/t1.bmp");
+    dir.Write(town + "2/t2.bmp");
+    dir.Write("Карта/t303.bmp");
+    dir.Write("\xC0\xE1\xE2\x98\xA8\xB8\xB9.bmp");  // "Абв", a byte of no character, "Ёё№"
+    const QString failing = Q(dir.Dir()) + "Город2 [cp1251]";
+    OpenPictureDialog dialog;
+    QStringList listed;
+    Shown inMap, inTown, broken;
+    {
+        const tv::test::ReaddirFault fault(dir.Dir() + town + "2", 3, EIO);
+        RunDialog(dialog, dir.Dir(), [&](PictureDialog& d) {
+            listed = ListedNames(d);
+            ClickListed(d, kShownFolder, 2);
+            inMap = ShownBy(d);
+            Part<QToolButton>(d, "upButton").click();
+            ClickListed(d, "Город [cp1251]", 2);
+            inTown = ShownBy(d);
+            Part<QToolButton>(d, "upButton").click();
+            ClickListed(d, "Город2 [cp1251]", 2);
+            broken = ShownBy(d);
+        });
+    }
+    EXPECT_EQ(listed, (QStringList{"Город [cp1251]", "Город2 [cp1251]", kShownFolder, "Карта",
+                                   "Абв\uFFFDЁё№.bmp [cp1251]"}));
+    EXPECT_EQ(inMap.folder, Q(dir.Dir()) + kShownFolder);
+    EXPECT_EQ(inMap.names, QStringList{"t101.bmp"});
+    EXPECT_EQ(inTown.folder, Q(dir.Dir()) + "Город [cp1251]");
+    EXPECT_EQ(inTown.names, QStringList{"t202.bmp"});
+    EXPECT_EQ(broken.folder, failing);
+    EXPECT_EQ(broken.message, "Cannot read directory \"" + failing + "\". Input/output error.");
 }
 
 // A folder that cannot be listed shows empty, with the reason under the list, and no error box.
@@ -631,7 +713,9 @@ TEST(OpenPictureDialog, PreviewsTheSelectedPictureWithItsSize) {
     picture.fill(Qt::red);
     ASSERT_TRUE(picture.save(Q(dir.Dir() + "t101.bmp"), "BMP"));
     ASSERT_TRUE(picture.save(Q(dir.Dir() + "t102.bmp"), "PNG"));  // a PNG under a tile's name
-    ASSERT_TRUE(picture.save(Q(dir.Dir() + kCp1251Tile), "BMP"));
+    // Saved under a UTF-8 name, then given the cp1251 bytes: a QString holds no such name.
+    ASSERT_TRUE(picture.save(Q(dir.Dir() + "t103.bmp"), "BMP"));
+    std::filesystem::rename(dir.Dir() + "t103.bmp", dir.Dir() + kCp1251Tile);
     std::filesystem::create_directory(dir.Path() / "sub");
     PreviewPanel(dir, [](PreviewPanel& panel) {
         for (const QString& name : {QStringLiteral("t101.bmp"), kShownTile}) {

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "drawing/export.h"
 #include "map_fixture.h"
@@ -216,6 +217,58 @@ TEST(OverviewWindow, FollowsAWidthTheUserEnters) {
         Difference(Grabbed(Picture(overview)), Framed(exported, 0, 0, kClientWidth, kClientHeight)),
         "");
     EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(',').toStdString();
+}
+
+// A map far taller than wide, or far wider than tall, made of a few tiles whose numbers lie far
+// apart: its overview is a line of pixels across the whole window, at least one pixel thick,
+// black where the map has no tiles; not a dot.
+TEST(OverviewWindow, AMapFarTallerThanWideOrWiderThanTallShowsAsALine) {
+    const struct {
+        const char* shape;
+        std::vector<const char*> tiles;
+        bool tall;
+    } cases[] = {
+        // Tiles 1 and 11 make it 10 cells wide; the last, tile 1,000,000, 100,000 rows long.
+        {"10 x 100,000", {"t10000001.bmp", "t10000011.bmp", "t11000000.bmp"}, true},
+        // Tiles 1 and 100,001 make it 100,000 cells wide and 2 rows long.
+        {"100,000 x 2", {"t1000001.bmp", "t1100001.bmp"}, false},
+    };
+    for (const auto& c : cases) {
+        const tv::test::TempDir dir;
+        for (size_t n = 0; n < c.tiles.size(); ++n) {
+            const int at = static_cast<int>(n) * 64;
+            tv::test::WriteTile(dir.Dir() + c.tiles[n], tv::test::RealPiece(at, at, 64, 32));
+        }
+        TForm1 form;
+        form.show();
+        ResizeClient(form, kClientWidth, kClientHeight);
+        form.OpenTile(dir.Dir() + c.tiles[0]);
+        TOverview& overview = PressM(form);
+        ASSERT_TRUE(Built(overview)) << c.shape;
+        EXPECT_TRUE(Status(overview).startsWith("Обзор готов")) << Status(overview).toStdString();
+        QWidget& picture = Picture(overview);
+        const uint32_t dark = picture.palette().color(QPalette::Dark).rgb() & 0xFFFFFF;
+        const Bitmap shown = Grabbed(picture);
+        // The lines across the window (columns for a tall map, rows for a wide one) that the map
+        // covers from end to end, and how many of their pixels are black.
+        const int lines = c.tall ? shown.Width() : shown.Height();
+        const int length = c.tall ? shown.Height() : shown.Width();
+        int covered = 0;
+        for (int line = 0; line < lines; ++line) {
+            int black = 0;
+            bool whole = true;
+            for (int at = 0; at < length && whole; ++at) {
+                const uint32_t pixel = c.tall ? shown.Pixel(line, at) : shown.Pixel(at, line);
+                whole = pixel != dark;
+                black += pixel == 0;
+            }
+            if (!whole) continue;
+            ++covered;
+            EXPECT_GE(black, length * 9 / 10) << c.shape << ", line " << line;
+        }
+        EXPECT_GE(covered, 1) << c.shape;
+        EXPECT_LE(covered, 2) << c.shape;
+    }
 }
 
 TEST(OverviewWindow, BeforeAMapIsOpenShowsNothing) {

@@ -20,10 +20,10 @@ using tv::PictureDialog;
 using tv::SavePictureDialog;
 using tv::test::Q;
 
-// "Карта" in cp1251, as a folder unpacked from a Windows archive is named; shown, each byte is a
-// replacement character.
+// "Карта" in cp1251, as a folder unpacked from a Windows archive is named; shown read as cp1251,
+// with a mark that says so.
 const std::string kCp1251Folder = "\xCA\xE0\xF0\xF2\xE0";
-const QString kShownFolder = QString(5, QChar::ReplacementCharacter);
+const QString kShownFolder = "Карта [cp1251]";
 
 QLineEdit& NameBox(QWidget& dialog) {
     return *dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTest>
 #include <cstdlib>
@@ -44,6 +45,21 @@ class ShownAtFirst : public QObject {
             suggested = Named<QLabel>(*dialog, "LSuggested").text();
             takeEnabled = Named<QPushButton>(*dialog, "BTake").isEnabled();
         }
+        return false;
+    }
+};
+
+// The width dialog's size as it showed.
+class SizeAtShow : public QObject {
+  public:
+    SizeAtShow() { qApp->installEventFilter(this); }
+    ~SizeAtShow() override { qApp->removeEventFilter(this); }
+    QSize size;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* dialog = qobject_cast<WidthDialog*>(watched);
+        if (dialog && event->type() == QEvent::Show) size = dialog->size();
         return false;
     }
 };
@@ -187,6 +203,33 @@ TEST(WidthDialog, ClosedEarlyStopsItsWorkAndTheNextOneStartsAfresh) {
     EXPECT_EQ(form.State().ColCount, 30);
     EXPECT_TRUE(driver.Done());
     EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(',').toStdString();
+}
+
+// The dialog fits its texts: it shows "вычисляется..." and then the suggestion, which for a map of
+// a few tiles (a narrow width box) is the narrowest text, and it shrinks. It stands in the middle
+// of the screen at the size it ends at.
+TEST(WidthDialog, StandsInTheMiddleOfTheScreenAtTheSizeItEndsAt) {
+    const tv::test::TempDir dir;
+    WriteMap(dir, 9);
+    TForm1 form;
+    form.show();
+    ModalDriver driver;
+    Open(form, driver, dir.Dir() + "t1002.bmp");
+    const SizeAtShow atShow;
+    QRect placed;
+    driver.Then<WidthDialog>([&placed](WidthDialog& dialog) {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        AwaitSuggestion(dialog);
+        QApplication::processEvents();  // the layout's request to fit the new text
+        placed = dialog.frameGeometry();
+        dialog.reject();
+    });
+    Choose(form, "NWidth");
+    EXPECT_LT(placed.width(), atShow.size.width());
+    const QPoint middle = QApplication::primaryScreen()->availableGeometry().center();
+    EXPECT_LE(std::abs(placed.center().x() - middle.x()), 1) << placed.x();
+    EXPECT_LE(std::abs(placed.center().y() - middle.y()), 1) << placed.y();
+    EXPECT_TRUE(driver.Done());
 }
 
 }  // namespace

@@ -37,9 +37,11 @@ const QLocale& Russian() {
 
 QString ProblemText(const std::string& directory, const DirectoryListing& listing) {
     if (listing.error == 0) return {};
-    const std::string message = listing.openFailed ? EDirOpenError(directory, listing.error).what()
-                                                   : EDirReadError(directory, listing.error).what();
-    return ShownPath(ErrorBoxText(message));
+    // The folder named as the dialog shows it.
+    const std::string shown = MarkedPath(directory).toStdString();
+    const std::string message = listing.openFailed ? EDirOpenError(shown, listing.error).what()
+                                                   : EDirReadError(shown, listing.error).what();
+    return QString::fromStdString(ErrorBoxText(message));
 }
 
 }  // namespace
@@ -58,7 +60,7 @@ void DirectoryModel::Load(const std::string& directory) {
     std::sort(listing.entries.begin(), listing.entries.end(), FolderFirstThenNameLess);
     std::vector<QString> shown;
     shown.reserve(listing.entries.size());
-    for (const DirectoryEntry& entry : listing.entries) shown.push_back(ShownPath(entry.name));
+    for (const DirectoryEntry& entry : listing.entries) shown.push_back(MarkedName(entry.name));
 
     beginResetModel();
     directory_ = directory;

@@ -1,5 +1,6 @@
 // Paths as the picture dialogs move through folders: the system's bytes, joined, cleaned and
-// climbed by their text, as a file dialog shows them (".." takes away the name before it).
+// climbed by their text, as a file dialog shows them; ".." takes away the name before it, or,
+// after a symbolic link, leads where the system's ".." leads.
 #pragma once
 
 #include <string>
@@ -8,7 +9,10 @@
 namespace tv {
 
 // An absolute path without "." and "..", repeated or trailing separators: "//a/./b/../c/" is
-// "/a/c"; ".." at the root stays at the root.
+// "/a/c"; ".." at the root stays at the root. ".." after a symbolic link is the parent of the
+// folder the link leads to, as the system takes it: with "/maps/link" leading to "/data/town",
+// "/maps/link/../x" is "/data/x". A link not followed by ".." stays as it is; in a loop of links
+// ".." takes away the name before it.
 std::string CleanPath(std::string_view path);
 
 // A listed entry of folder: the name's bytes as they are, nothing in them read as a path.

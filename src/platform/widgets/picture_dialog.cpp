@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStyle>
 #include <QToolButton>
 #include <QTreeView>
@@ -17,6 +18,7 @@
 #include "platform/widgets/directory_model.h"
 #include "platform/widgets/folder_path.h"
 #include "platform/widgets/system_path.h"
+#include "platform/widgets/window_placement.h"
 
 namespace tv {
 
@@ -195,7 +197,7 @@ void PictureDialog::SetDirectoryPath(const std::string& directory) {
 void PictureDialog::EnterFolder(const std::string& folder, const std::string& selectName) {
     folder_ = folder;
     model_->Load(folder_);
-    folderEdit_->setText(ShownPath(folder_));
+    folderEdit_->setText(MarkedPath(folder_));
     upButton_->setEnabled(folder_ != "/");
     message_->setText(model_->Problem());
     message_->setVisible(!model_->Problem().isEmpty());
@@ -268,6 +270,11 @@ void PictureDialog::done(int result) {
         if (const std::string folder = ParentPath(filePath_); IsFolder(folder)) folder_ = folder;
     }
     QDialog::done(result);
+}
+
+void PictureDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    CentreOnScreen(*this);
 }
 
 bool PictureDialog::eventFilter(QObject* watched, QEvent* event) {

@@ -53,6 +53,8 @@ class PictureDialog : public QDialog {
     void AddSidePanel(QWidget* panel);
 
     void done(int result) override;
+    // Shown in the middle of the screen, where the program's other windows stand.
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:

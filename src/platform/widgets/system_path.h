@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QString>
 #include <string>
+#include <string_view>
 
 namespace tv {
 
@@ -19,5 +20,17 @@ inline std::string SystemPath(const QString& text) {
 inline QString ShownPath(const std::string& path) {
     return QFile::decodeName(QByteArray::fromStdString(path));
 }
+
+// What follows a name that is not UTF-8 where the dialogs show it.
+inline constexpr std::string_view kCp1251Mark = " [cp1251]";
+
+// A name as the dialogs show it: as UTF-8 where it is UTF-8; otherwise read as cp1251, the code
+// page of Russian Windows and so of the names its archives carry, and marked so: it is not taken
+// for a name that is UTF-8, and two such names are told apart rather than both shown as
+// replacement characters. Only the eye gets this text; the name is still used by its bytes.
+QString MarkedName(std::string_view name);
+
+// A path as the dialogs show it: each of its names as MarkedName shows it.
+QString MarkedPath(std::string_view path);
 
 }  // namespace tv

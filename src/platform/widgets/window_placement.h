@@ -1,7 +1,7 @@
 // Window placement shared by the forms. A window manager's frame is known only once it has framed
-// the window, after mapping it, so a placement is made at once with the frame known then and, if
-// the window is not framed yet, made again as soon as it is. Under Wayland the compositor places
-// every window itself, and a program can place only a popup, relative to its parent window.
+// the window, after mapping it, so a placement is made at once with the frame known then and made
+// again as soon as the frame is known or changes. Under Wayland the compositor places every window
+// itself, and a program can place only a popup, relative to its parent window.
 #pragma once
 
 #include <QObject>
@@ -16,7 +16,8 @@ namespace tv {
 bool WindowsPlacedByProgram();
 
 // Moves a top-level window so that it stands, frame included, in the middle of its screen's
-// available area.
+// available area, and keeps it there as its frame becomes known or changes and as the program
+// gives it another size. A move or a resize by the user is left as it is.
 void CentreOnScreen(QWidget& window);
 
 // Gives a top-level window the outer size `outer`, frame included, and centres it as the other
