@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -101,6 +104,50 @@ TEST(PngWriter, WritesAnRgbHeaderAndChunksOfAtMostAMebibyte) {
     }
     // A zlib header of the default level.
     EXPECT_EQ(bytes.substr(8 + 25 + 8, 2), "\x78\x9C");
+}
+
+// Every chunk's CRC is right, IEND's too: a wrong one in any chunk makes the chunk walk and
+// libpng, reading to the file's end with CRC errors fatal, both refuse the file.
+TEST(PngWriter, EveryChunkCarriesItsCrc) {
+    const test::TempDir dir;
+    WritePng(dir.Dir() + "out.png", Noise(1000, 800), 160, 2);  // three IDAT chunks
+    const std::string bytes = ReadText(dir.Dir() + "out.png");
+    const std::vector<test::Chunk> chunks = test::PngChunks(bytes);
+    ASSERT_GE(chunks.size(), 4u);
+    const auto noVisit = [](uint32_t, const uint8_t*) {};
+    EXPECT_NO_THROW(test::DecodePng(
+        bytes, [](uint32_t, uint32_t) {}, noVisit));
+    for (const test::Chunk& chunk : chunks) {
+        std::string damaged = bytes;
+        damaged[chunk.offset + 8 + chunk.length + 3] ^= 1;  // the CRC's last byte
+        EXPECT_THROW(test::PngChunks(damaged), std::runtime_error) << chunk.type;
+        EXPECT_THROW(test::DecodePng(
+                         damaged, [](uint32_t, uint32_t) {}, noVisit),
+                     std::runtime_error)
+            << chunk.type << " at " << chunk.offset;
+    }
+}
+
+// pngcheck, a checker of its own, finds no fault in the chunks, the CRCs or the zlib stream.
+TEST(PngWriter, PngcheckFindsNoFault) {
+    const test::TempDir dir;
+    const struct {
+        const char* name;
+        Bitmap picture;
+    } cases[] = {
+        {"pixel.png", test::RealPiece(100, 100, 1, 1)},
+        {"black.png", Bitmap(300, 20)},
+        {"background.png", test::Background("licorice-l")},
+        {"noise.png", Noise(1000, 800)},
+    };
+    for (const auto& c : cases) {
+        const std::string path = dir.Dir() + c.name;
+        WritePng(path, c.picture, 100, 2);
+        const std::string report = dir.Dir() + "report";
+        const int status = std::system(("pngcheck -q '" + path + "' >" + report + " 2>&1").c_str());
+        EXPECT_EQ(WEXITSTATUS(status), 0) << c.name << ": " << ReadText(report);
+        EXPECT_EQ(ReadText(report), "") << c.name;
+    }
 }
 
 // The parts are compressed on their own, on however many threads: the file does not depend on

@@ -128,9 +128,11 @@ void PngWriter::WriteChunk(const char (&type)[5], std::span<const uint8_t> data)
     std::array<uint8_t, 8> head{};
     PutU32(&head[0], static_cast<uint32_t>(data.size()));
     std::copy_n(type, 4, &head[4]);
-    // The CRC covers the type and the data, not the length.
-    const uint32_t crc =
-        libdeflate_crc32(libdeflate_crc32(0, &head[4], 4), data.data(), data.size());
+    // The CRC covers the type and the data, not the length. libdeflate takes a null buffer to ask
+    // for the initial value and returns 0, whatever the CRC so far: an empty chunk's data (IEND's)
+    // must not be passed.
+    uint32_t crc = libdeflate_crc32(0, &head[4], 4);
+    if (!data.empty()) crc = libdeflate_crc32(crc, data.data(), data.size());
     std::array<uint8_t, 4> tail{};
     PutU32(tail.data(), crc);
     std::array<iovec, 3> pieces{{{head.data(), head.size()},
