@@ -18,7 +18,10 @@ namespace tv::png {
 
 namespace {
 
-constexpr int kMaxThreads = 8;
+// Each compressing thread holds a part before and after compression (2 MiB) and its compressor's
+// tables (half a MiB): beyond 4 the widest picture of noise would pass 64 MiB, and the thread
+// that reads the tiles and filters the rows is the slower one by then.
+constexpr int kMaxThreads = 4;
 // The compression level of zlib's and Pillow's default: most of the gain, at a fraction of the
 // time of the highest levels.
 constexpr int kLevel = 6;
