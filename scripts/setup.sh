@@ -11,6 +11,7 @@ packages=(
   libdeflate-dev                    # PNG files: fast DEFLATE compression, CRC-32 and Adler-32
   zlib1g-dev                        # PNG files: joining separately compressed parts into one stream
   libpng-dev                        # the tests read back the PNG files with a decoder not ours
+  pngcheck                          # the tests check the PNG files with a checker not ours
   clang libclang-rt-14-dev          # libFuzzer with AddressSanitizer and UBSan
   clang-format                      # the formatting check of scripts/test.sh
   gnome-backgrounds webp            # real pictures (backgrounds, decoded by dwebp): the demo map

@@ -1,11 +1,11 @@
 // The PNG row filters against a literal reading of the format's five filters and libpng's choice
 // among them (the least sum of absolute values as signed bytes, the first of equals), on a real
-// picture's rows and on a few made to favour each filter.
+// picture's rows, on noise of every width up to a few vectors and of the extreme values, and on
+// rows made to favour each filter.
 #include "platform/picture/png_filter.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdlib>
 #include <set>
 #include <vector>
@@ -16,6 +16,16 @@ namespace tv::png {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
+using Pixels = std::vector<uint32_t>;
+
+// A pixel row as the format's red, green and blue bytes.
+Bytes Rgb(const Pixels& row) {
+    Bytes bytes;
+    for (const uint32_t pixel : row)
+        bytes.insert(bytes.end(), {static_cast<uint8_t>(pixel >> 16),
+                                   static_cast<uint8_t>(pixel >> 8), static_cast<uint8_t>(pixel)});
+    return bytes;
+}
 
 // One row filtered as the format defines each filter, byte by byte.
 Bytes LiteralFilter(int type, const Bytes& up, const Bytes& row) {
@@ -30,88 +40,137 @@ Bytes LiteralFilter(int type, const Bytes& up, const Bytes& row) {
     return out;
 }
 
-// The filter type byte and bytes libpng's heuristic gives the row.
-Bytes LiteralChoice(const Bytes& up, const Bytes& row) {
-    Bytes best;
+// The filter type libpng's heuristic gives the row.
+int LiteralChoice(const Bytes& up, const Bytes& row) {
+    int best = 0;
     long bestCost = -1;
     for (int type = 0; type < 5; ++type) {
-        const Bytes filtered = LiteralFilter(type, up, row);
         long cost = 0;
-        for (const uint8_t byte : filtered) cost += std::abs(static_cast<int8_t>(byte));
+        for (const uint8_t byte : LiteralFilter(type, up, row))
+            cost += std::abs(static_cast<int8_t>(byte));
         if (bestCost < 0 || cost < bestCost) {
             bestCost = cost;
-            best = filtered;
-            best.insert(best.begin(), static_cast<uint8_t>(type));
+            best = type;
         }
     }
     return best;
 }
 
-// rows as they are filtered one after another, the first under a row of zeros.
-void ExpectLiteral(const std::vector<Bytes>& rows, std::set<int>* types = nullptr) {
-    const size_t n = rows.front().size();
-    Bytes all(n, 0);  // the row above the first
-    for (const Bytes& row : rows) all.insert(all.end(), row.begin(), row.end());
-    Bytes out(rows.size() * (n + 1));
-    FilterRows(all.data(), all.data() + n, n, rows.size(), out.data());
-    Bytes up(n, 0);
+// Pixels begin .. end - 1 of row filtered by type, as ApplyFilter writes them.
+Bytes Applied(int type, const Pixels& up, const Pixels& row, size_t begin, size_t end) {
+    Bytes out(3 * (end - begin));
+    ApplyFilter(FilterType(type), up.data(), row.data(), begin, end, out.data());
+    return out;
+}
+
+// rows as they are filtered one after another, the first under a row of black: the choice, each
+// of the five filters on the whole row, and the chosen one in two pieces split at each place.
+void ExpectLiteral(const std::vector<Pixels>& rows, std::set<int>* types = nullptr) {
+    Pixels up(rows.front().size(), 0);
     for (size_t y = 0; y < rows.size(); ++y) {
-        const Bytes expected = LiteralChoice(up, rows[y]);
-        const Bytes got(out.begin() + static_cast<long>(y * (n + 1)),
-                        out.begin() + static_cast<long>((y + 1) * (n + 1)));
-        EXPECT_EQ(got, expected) << "row " << y;
-        if (types) types->insert(got[0]);
-        up = rows[y];
+        SCOPED_TRACE("row " + std::to_string(y));
+        const Pixels& row = rows[y];
+        const int type = ChooseFilter(up.data(), row.data(), row.size());
+        EXPECT_EQ(type, LiteralChoice(Rgb(up), Rgb(row)));
+        for (int each = 0; each < 5; ++each)
+            EXPECT_EQ(Applied(each, up, row, 0, row.size()), LiteralFilter(each, Rgb(up), Rgb(row)))
+                << "filter " << each;
+        const Bytes whole = Applied(type, up, row, 0, row.size());
+        for (size_t split = 1; split < std::min<size_t>(row.size(), 40); ++split) {
+            Bytes pieces = Applied(type, up, row, 0, split);
+            const Bytes rest = Applied(type, up, row, split, row.size());
+            pieces.insert(pieces.end(), rest.begin(), rest.end());
+            EXPECT_EQ(pieces, whole) << "split at " << split;
+        }
+        if (types) types->insert(type);
+        up = row;
     }
 }
 
+// Rows of width pixels whose bytes are random, or random among values.
+std::vector<Pixels> Noise(size_t width, size_t height, const Bytes& values = {}) {
+    uint32_t state = static_cast<uint32_t>(width * 7919 + height);
+    const auto next = [&state] {
+        state = state * 1664525u + 1013904223u;  // a linear congruential generator
+        return static_cast<uint8_t>(state >> 24);
+    };
+    std::vector<Pixels> rows(height, Pixels(width));
+    for (Pixels& row : rows)
+        for (uint32_t& pixel : row)
+            for (int channel = 0; channel < 3; ++channel) {
+                const uint8_t byte = values.empty() ? next() : values[next() % values.size()];
+                pixel = pixel << 8 | byte;
+            }
+    return rows;
+}
+
 TEST(PngFilter, ChoosesAndAppliesTheFiltersAsLibpngDoes) {
-    const Bitmap picture = test::RealPiece(0, 0, 301, 270);
-    std::vector<Bytes> rows;
-    for (int y = 0; y < picture.Height(); ++y) {
-        Bytes row;
-        for (int x = 0; x < picture.Width(); ++x) {
-            const uint32_t pixel = picture.Pixel(x, y);
-            row.insert(row.end(), {static_cast<uint8_t>(pixel >> 16),
-                                   static_cast<uint8_t>(pixel >> 8), static_cast<uint8_t>(pixel)});
-        }
-        rows.push_back(row);
-    }
+    const Bitmap picture = test::RealPiece(0, 0, 301, 120);
+    std::vector<Pixels> rows;
+    for (int y = 0; y < picture.Height(); ++y)
+        rows.emplace_back(picture.Row(y), picture.Row(y) + picture.Width());
     std::set<int> types;
     ExpectLiteral(rows, &types);
     EXPECT_GE(types.size(), 3u);
 }
 
+// Every width from 1 to past a few vectors of 4 pixels, so that each ends in every way; and the
+// extreme values, where the Paeth filter's distances pass 255 and tie.
+TEST(PngFilter, NoiseOfEveryWidth) {
+    for (size_t width = 1; width <= 40; ++width) {
+        SCOPED_TRACE("width " + std::to_string(width));
+        ExpectLiteral(Noise(width, 3));
+        ExpectLiteral(Noise(width, 3, {0, 1, 127, 128, 129, 254, 255}));
+    }
+    ExpectLiteral(Noise(1000, 8, {0, 255}));
+}
+
+// Black under black is passed over: rows mostly black, with a few coloured bytes and stretches
+// of a real picture that start and end anywhere.
+TEST(PngFilter, BlackAndColourMixed) {
+    for (size_t width : {5u, 17u, 300u, 5000u}) {
+        SCOPED_TRACE("width " + std::to_string(width));
+        const Bytes sparse = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 37, 255};
+        ExpectLiteral(Noise(width, 4, sparse));
+        std::vector<Pixels> rows(4, Pixels(width, 0));
+        const Bitmap real = test::RealPiece(3, 5, static_cast<int>(width), 2);
+        for (size_t x = width / 3; x < width / 3 + width / 5 + 1 && x < width; ++x) {
+            rows[1][x] = real.Pixel(static_cast<int>(x), 0);
+            rows[2][x] = real.Pixel(static_cast<int>(x), 1);
+        }
+        rows[3][width - 1] = 0x010203;
+        ExpectLiteral(rows);
+    }
+}
+
 TEST(PngFilter, RowsMadeToFavourEachFilter) {
+    const auto row = [](std::initializer_list<uint32_t> pixels) { return Pixels(pixels); };
     const struct {
         const char* what;
-        std::vector<Bytes> rows;
+        std::vector<Pixels> rows;
         int type;  // of the last row
     } cases[] = {
-        {"zeros: None, the first of equals", {Bytes(12, 0)}, 0},
-        {"one colour repeated: Sub", {{200, 100, 50, 200, 100, 50, 200, 100, 50, 200, 100, 50}}, 1},
+        {"black: None, the first of equals", {Pixels(4, 0)}, 0},
+        {"one colour repeated: Sub", {Pixels(4, 0xC86432)}, 1},
         {"the row above again: Up",
-         {{90, 7, 200, 13, 250, 1, 77, 140, 3, 66, 190, 20},
-          {90, 7, 200, 13, 250, 1, 77, 140, 3, 66, 190, 20}},
+         {row({0x5A07C8, 0x0DFA01, 0x4D8C03, 0x42BE14}),
+          row({0x5A07C8, 0x0DFA01, 0x4D8C03, 0x42BE14})},
          2},
         {"between its left and upper neighbours: Average",
-         {{0, 0, 0, 200, 200, 200, 0, 0, 0, 200, 200, 200},
-          {100, 100, 100, 150, 150, 150, 75, 75, 75, 137, 137, 137}},
+         {row({0x000000, 0xC8C8C8, 0x000000, 0xC8C8C8}),
+          row({0x646464, 0x969696, 0x4B4B4B, 0x898989})},
          3},
         {"an edge that turns: Paeth",
-         {{10, 10, 10, 240, 240, 240, 10, 10, 10, 10, 10, 10},
-          {10, 10, 10, 240, 240, 240, 240, 240, 240, 240, 240, 240}},
+         {row({0x0A0A0A, 0xF0F0F0, 0x0A0A0A, 0x0A0A0A}),
+          row({0x0A0A0A, 0xF0F0F0, 0xF0F0F0, 0xF0F0F0})},
          4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ExpectLiteral(c.rows);
-        const size_t n = c.rows.front().size();
-        Bytes all(n, 0);
-        for (const Bytes& row : c.rows) all.insert(all.end(), row.begin(), row.end());
-        Bytes out(c.rows.size() * (n + 1));
-        FilterRows(all.data(), all.data() + n, n, c.rows.size(), out.data());
-        EXPECT_EQ(out[(c.rows.size() - 1) * (n + 1)], c.type);
+        const Pixels& last = c.rows.back();
+        const Pixels up = c.rows.size() > 1 ? c.rows[c.rows.size() - 2] : Pixels(last.size(), 0);
+        EXPECT_EQ(ChooseFilter(up.data(), last.data(), last.size()), c.type);
     }
 }
 

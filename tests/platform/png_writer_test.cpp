@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -103,19 +106,83 @@ TEST(PngWriter, WritesAnRgbHeaderAndChunksOfAtMostAMebibyte) {
     EXPECT_EQ(bytes.substr(8 + 25 + 8, 2), "\x78\x9C");
 }
 
+// Every chunk's CRC is right, IEND's too: a wrong one in any chunk makes the chunk walk and
+// libpng, reading to the file's end with CRC errors fatal, both refuse the file.
+TEST(PngWriter, EveryChunkCarriesItsCrc) {
+    const test::TempDir dir;
+    WritePng(dir.Dir() + "out.png", Noise(1000, 800), 160, 2);  // three IDAT chunks
+    const std::string bytes = ReadText(dir.Dir() + "out.png");
+    const std::vector<test::Chunk> chunks = test::PngChunks(bytes);
+    ASSERT_GE(chunks.size(), 4u);
+    const auto noVisit = [](uint32_t, const uint8_t*) {};
+    EXPECT_NO_THROW(test::DecodePng(
+        bytes, [](uint32_t, uint32_t) {}, noVisit));
+    for (const test::Chunk& chunk : chunks) {
+        std::string damaged = bytes;
+        damaged[chunk.offset + 8 + chunk.length + 3] ^= 1;  // the CRC's last byte
+        EXPECT_THROW(test::PngChunks(damaged), std::runtime_error) << chunk.type;
+        EXPECT_THROW(test::DecodePng(
+                         damaged, [](uint32_t, uint32_t) {}, noVisit),
+                     std::runtime_error)
+            << chunk.type << " at " << chunk.offset;
+    }
+}
+
+// pngcheck, a checker of its own, finds no fault in the chunks, the CRCs or the zlib stream.
+TEST(PngWriter, PngcheckFindsNoFault) {
+    const test::TempDir dir;
+    const struct {
+        const char* name;
+        Bitmap picture;
+    } cases[] = {
+        {"pixel.png", test::RealPiece(100, 100, 1, 1)},
+        {"black.png", Bitmap(300, 20)},
+        {"background.png", test::Background("licorice-l")},
+        {"noise.png", Noise(1000, 800)},
+    };
+    for (const auto& c : cases) {
+        const std::string path = dir.Dir() + c.name;
+        WritePng(path, c.picture, 100, 2);
+        const std::string report = dir.Dir() + "report";
+        const int status = std::system(("pngcheck -q '" + path + "' >" + report + " 2>&1").c_str());
+        EXPECT_EQ(WEXITSTATUS(status), 0) << c.name << ": " << ReadText(report);
+        EXPECT_EQ(ReadText(report), "") << c.name;
+    }
+}
+
+// A map wider than a part of the stream (a row is 1,080,000 bytes, the parts 1 MiB): black, with a
+// few real tiles along its first row of cells, at columns 4-pixel groups do and do not start at,
+// and four black rows below.
+Bitmap WideMap() {
+    Bitmap map(360000, 36);
+    for (const int x : {0, 1001, 180003, 359936}) {
+        const Bitmap tile = test::RealPiece(x % 400, 7, 64, 32);
+        for (int y = 0; y < 32; ++y) std::copy_n(tile.Row(y), 64, map.Row(y) + x);
+    }
+    return map;
+}
+
 // The parts are compressed on their own, on however many threads: the file does not depend on
-// their number, nor on the bands' heights.
+// their number, nor on the bands' heights, also where parts end inside rows.
 TEST(PngWriter, TheSameBytesOnOneThreadOrSeveral) {
     const test::TempDir dir;
-    for (const char* name : {"wood-l", "pixels-l"}) {
-        const Bitmap& picture = test::Background(name);
-        WritePng(dir.Dir() + "one.png", picture, 32, 1);
-        WritePng(dir.Dir() + "three.png", picture, 1000, 3);
-        WritePng(dir.Dir() + "eight.png", picture, 1, 8);
+    const struct {
+        const char* what;
+        Bitmap picture;
+    } cases[] = {
+        {"wood", test::Background("wood-l")},
+        {"pixels", test::Background("pixels-l")},
+        {"a map wider than a part", WideMap()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WritePng(dir.Dir() + "one.png", c.picture, 32, 1);
+        WritePng(dir.Dir() + "three.png", c.picture, 1000, 3);
+        WritePng(dir.Dir() + "eight.png", c.picture, 1, 8);
         const std::string one = ReadText(dir.Dir() + "one.png");
-        EXPECT_EQ(ReadText(dir.Dir() + "three.png"), one) << name;
-        EXPECT_EQ(ReadText(dir.Dir() + "eight.png"), one) << name;
-        EXPECT_EQ(test::Difference(test::ReadPngPixels(dir.Dir() + "one.png"), picture), "");
+        EXPECT_TRUE(ReadText(dir.Dir() + "three.png") == one);
+        EXPECT_TRUE(ReadText(dir.Dir() + "eight.png") == one);
+        EXPECT_EQ(test::Difference(test::ReadPngPixels(dir.Dir() + "one.png"), c.picture), "");
     }
 }
 
@@ -152,7 +219,9 @@ TEST(PngWriter, TakesBandsOnlyInOrderFromTheTop) {
     EXPECT_TRUE(test::EntryNames(dir.Path()).empty());
 }
 
-TEST(PngWriter, RefusesSizesTheFormatCannotHold) {
+// A picture a BMP file could not hold is refused as a PNG file too, in the same words, before
+// anything is written; the largest it holds is taken.
+TEST(PngWriter, RefusesSizesABmpFileCannotHold) {
     const test::TempDir dir;
     const struct {
         int64_t width;
@@ -161,22 +230,39 @@ TEST(PngWriter, RefusesSizesTheFormatCannotHold) {
     } cases[] = {
         {0, 5, "A picture of 0 x 5 pixels is empty and cannot be saved as a PNG file"},
         {5, -1, "A picture of 5 x -1 pixels is empty and cannot be saved as a PNG file"},
-        {int64_t{1} << 31, 1,
-         "A picture of 2147483648 x 1 pixels is too large for a PNG file (at most 2147483647 "
-         "pixels a side)"},
+        {1073741811, 1,
+         "A picture of 1073741811 x 1 pixels is too large for a PNG file (at most 1073741810 "
+         "pixels)"},
         {1, int64_t{1} << 33,
-         "A picture of 1 x 8589934592 pixels is too large for a PNG file (at most 2147483647 "
-         "pixels a side)"},
+         "A picture of 1 x 8589934592 pixels is too large for a PNG file (at most 1073741810 "
+         "pixels)"},
+        {32768, 32768,
+         "A picture of 32768 x 32768 pixels is too large for a PNG file (at most 1073741810 "
+         "pixels)"},
+        // 52,429 cells of 64 pixels over the 10 rows of cells below a map of one row.
+        {52429 * 64, 320,
+         "A picture of 3355456 x 320 pixels is too large for a PNG file (at most 1073741810 "
+         "pixels)"},
     };
     for (const auto& c : cases) {
-        try {
-            CheckPictureSize(dir.Dir() + "out.PnG", c.width, c.height);
-            ADD_FAILURE() << "no error for " << c.width << "x" << c.height;
-        } catch (const Error& error) {
-            EXPECT_STREQ(error.what(), c.message);
+        for (const char* name : {"out.PnG", "out.bmp"}) {
+            try {
+                CheckPictureSize(dir.Dir() + name, c.width, c.height);
+                ADD_FAILURE() << "no error for " << c.width << "x" << c.height << " " << name;
+            } catch (const Error& error) {
+                std::string message = c.message;
+                if (name == std::string("out.bmp")) message.replace(message.find("PNG"), 3, "BMP");
+                EXPECT_EQ(error.what(), message);
+            }
         }
     }
+    for (const auto& [width, height] :
+         {std::pair<int64_t, int64_t>{1073741810, 1}, {1, 1073741810}, {52428 * 64, 320}}) {
+        EXPECT_NO_THROW(CheckPictureSize(dir.Dir() + "out.png", width, height));
+        EXPECT_NO_THROW(CheckPictureSize(dir.Dir() + "out.bmp", width, height));
+    }
     EXPECT_THROW(PngWriter(dir.Dir() + "out.png", 0, 3), Error);
+    EXPECT_THROW(PngWriter(dir.Dir() + "out.png", 52429 * 64, 320), Error);
     EXPECT_TRUE(test::EntryNames(dir.Path()).empty());
 }
 

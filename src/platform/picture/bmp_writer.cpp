@@ -21,8 +21,6 @@ namespace {
 constexpr uint64_t kBytesPerPixel = 4;
 // The pixels follow the two headers directly: no masks, no colour table.
 constexpr size_t kHeadersSize = bmp::kFileHeaderSize + bmp::kInfoHeaderSize;
-// bfSize is 32 bits, so headers and pixels together must stay below 4 GiB.
-constexpr uint64_t kMaxPixels = (UINT32_MAX - kHeadersSize) / kBytesPerPixel;
 
 // A pixel 0x00RRGGBB lies in memory as the bytes blue, green, red, 0 only on a little-endian
 // machine: rows then go to the file as they are, without a copy.
@@ -101,6 +99,8 @@ class Stretch {
 };
 
 }  // namespace
+
+const uint64_t BmpWriter::kMaxPixels = (UINT32_MAX - kHeadersSize) / kBytesPerPixel;
 
 void BmpWriter::CheckSize(int64_t width, int64_t height) {
     if (width < 1 || height < 1)

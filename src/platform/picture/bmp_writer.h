@@ -16,7 +16,10 @@ namespace tv {
 // writer destroyed without a successful Commit leaves it so, with nothing beside it.
 class BmpWriter : public PictureWriter {
   public:
-    // Throws tv::Error when width x height is empty or too large for a BMP file's 32-bit sizes.
+    // The most pixels a BMP file holds: its size (bfSize) is 32 bits, headers and pixels together.
+    static const uint64_t kMaxPixels;
+
+    // Throws tv::Error when width x height is empty or more than kMaxPixels.
     static void CheckSize(int64_t width, int64_t height);
 
     // Throws what CheckSize throws, then what ReplacingFile refuses (EFCreateError naming path:

@@ -4,115 +4,72 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <climits>
 #include <condition_variable>
-#include <cstring>
 #include <exception>
 #include <mutex>
 #include <new>
-#include <optional>
 #include <stdexcept>
 #include <stop_token>
 #include <thread>
 
-#include "png_filter.h"
+#include "png_join.h"
 
 namespace tv::png {
 
 namespace {
 
-// Unfiltered bytes per part: large enough that a part's fresh start costs the compression little,
-// small enough that the parts in flight stay a few MiB.
-constexpr size_t kPartBytes = size_t{1} << 20;
-constexpr int kMaxThreads = 8;
+// Each compressing thread holds a part before and after compression (2 MiB) and its compressor's
+// tables (half a MiB): beyond 4 the widest picture of noise would pass 64 MiB, and the thread
+// that reads the tiles and filters the rows is the slower one by then.
+constexpr int kMaxThreads = 4;
 // The compression level of zlib's and Pillow's default: most of the gain, at a fraction of the
 // time of the highest levels.
 constexpr int kLevel = 6;
 // CMF: deflate with a 32 KiB window; FLG: the default level's code and the check bits that make
 // the pair a multiple of 31.
 constexpr uint8_t kZlibHeader[] = {0x78, 0x9C};
-// An empty stored block's LEN (0) and NLEN (its complement), after its header bits.
-constexpr uint8_t kEmptyStoredBlock[] = {0x00, 0x00, 0xFF, 0xFF};
+// What LeaveOpen may add to a part's compressed bytes.
+constexpr size_t kOpenEndBytes = 5;
 
-// Turns a raw DEFLATE stream into one that other blocks may follow: clears BFINAL in its last
-// block's header and appends an empty stored block, which ends the stream on a byte boundary
-// (as zlib's Z_SYNC_FLUSH does). The block boundaries are found by zlib's inflate, which stops
-// at each one with Z_BLOCK.
-class NonFinal {
-  public:
-    NonFinal() : junk_(size_t{1} << 16) {
-        if (inflateInit2(&inflater_, -MAX_WBITS) != Z_OK) throw std::bad_alloc();
-    }
-    NonFinal(const NonFinal&) = delete;
-    NonFinal& operator=(const NonFinal&) = delete;
-    ~NonFinal() { inflateEnd(&inflater_); }
+struct Buffer {
+    std::unique_ptr<uint8_t[]> bytes;
+    size_t capacity = 0;
 
-    void Apply(std::vector<uint8_t>& deflated) {
-        inflateReset(&inflater_);
-        inflater_.next_in = deflated.data();
-        inflater_.avail_in = 0;
-        size_t headerByte = 0;  // where the block being decoded begins: byte, and bit in it
-        int headerBit = 0;
-        for (;;) {
-            if (inflater_.avail_in == 0) {
-                // zlib counts its input in 32 bits: a part of a very wide row comes in pieces.
-                const auto left =
-                    static_cast<size_t>(deflated.data() + deflated.size() - inflater_.next_in);
-                if (left == 0)
-                    throw std::logic_error("NonFinal: the compressor's output ends early");
-                inflater_.avail_in = static_cast<uInt>(std::min<size_t>(left, UINT_MAX));
-            }
-            inflater_.next_out = junk_.data();
-            inflater_.avail_out = static_cast<uInt>(junk_.size());
-            const int result = inflate(&inflater_, Z_BLOCK);
-            if (result != Z_OK && result != Z_BUF_ERROR)
-                throw std::logic_error("NonFinal: the compressor's output does not inflate");
-            if ((inflater_.data_type & 128) == 0) continue;  // inside a block, output full
-            const auto consumed = static_cast<size_t>(inflater_.next_in - deflated.data());
-            const int unused = inflater_.data_type & 7;
-            if ((inflater_.data_type & 64) != 0) {
-                deflated[headerByte] &= static_cast<uint8_t>(~(1u << headerBit));
-                End(deflated, consumed, unused);
-                return;
-            }
-            headerByte = unused == 0 ? consumed : consumed - 1;
-            headerBit = unused == 0 ? 0 : 8 - unused;
+    // Room for size bytes, with what it held no longer kept.
+    uint8_t* Reserve(size_t size) {
+        if (capacity < size) {
+            bytes = std::make_unique_for_overwrite<uint8_t[]>(size);
+            capacity = size;
         }
+        return bytes.get();
     }
-
-  private:
-    // Cuts the stream after its last block, which ends unused bits short of byte consumed, and
-    // appends the empty stored block: 3 header bits of 0 (not final, stored), padding to the
-    // byte, LEN 0 and NLEN 0xFFFF.
-    static void End(std::vector<uint8_t>& deflated, size_t consumed, int unused) {
-        deflated.resize(consumed);
-        if (unused > 0) deflated.back() &= static_cast<uint8_t>(0xFF >> unused);
-        if (unused < 3) deflated.push_back(0);
-        deflated.insert(deflated.end(), std::begin(kEmptyStoredBlock), std::end(kEmptyStoredBlock));
-    }
-
-    z_stream inflater_{};
-    std::vector<uint8_t> junk_;
 };
+
+bool AllZero(const uint8_t* bytes, size_t size) {
+    uint8_t any = 0;
+    for (size_t i = 0; i < size; ++i) any |= bytes[i];
+    return any == 0;
+}
 
 }  // namespace
 
-// Rows on their way through the workers: unfiltered (after the row above the first), then the
-// compressed bytes and the Adler-32 of the filtered ones.
+// A part of the stream on its way through the workers: its bytes, then their compressed form and
+// Adler-32. Its buffers are kept from one part to the next, so the steady state allocates nothing.
 struct Part {
-    std::vector<uint8_t> rows;
-    size_t rowCount = 0;
+    Buffer input{std::make_unique_for_overwrite<uint8_t[]>(ZlibStream::kPartBytes),
+                 ZlibStream::kPartBytes};
+    size_t size = 0;
     bool last = false;
-    std::vector<uint8_t> deflated;
+    Buffer output;
+    size_t outputSize = 0;
     uint32_t adler = 1;
-    size_t filteredSize = 0;
     bool done = false;
     std::exception_ptr error;
 };
 
 namespace {
 
-// A worker's libdeflate compressor and inflater, made once and used for each of its parts.
+// A worker's compressor and joiner, made once and used for each of its parts.
 class Compressor {
   public:
     Compressor() : compressor_(libdeflate_alloc_compressor(kLevel)) {
@@ -122,27 +79,33 @@ class Compressor {
     Compressor& operator=(const Compressor&) = delete;
     ~Compressor() { libdeflate_free_compressor(compressor_); }
 
-    void Compress(Part& part, size_t rowBytes);
+    void Compress(Part& part);
 
   private:
     libdeflate_compressor* compressor_;
-    NonFinal nonFinal_;
+    StreamJoiner joiner_;
+    // A full part of zeros only (the black below a map and in its empty cells) compresses to the
+    // same bytes each time: those of the first, kept.
+    std::vector<uint8_t> zeros_;
 };
 
-void Compressor::Compress(Part& part, size_t rowBytes) {
-    std::vector<uint8_t> filtered(part.rowCount * (rowBytes + 1));
-    FilterRows(part.rows.data(), part.rows.data() + rowBytes, rowBytes, part.rowCount,
-               filtered.data());
-    part.rows = {};
-    part.filteredSize = filtered.size();
-    part.adler = libdeflate_adler32(1, filtered.data(), filtered.size());
-    // Room for the stored block NonFinal appends.
-    part.deflated.resize(libdeflate_deflate_compress_bound(compressor_, filtered.size()) + 8);
-    const size_t size = libdeflate_deflate_compress(compressor_, filtered.data(), filtered.size(),
-                                                    part.deflated.data(), part.deflated.size());
+void Compressor::Compress(Part& part) {
+    const uint8_t* input = part.input.bytes.get();
+    part.adler = libdeflate_adler32(1, input, part.size);
+    const bool zeros =
+        !part.last && part.size == ZlibStream::kPartBytes && AllZero(input, part.size);
+    if (zeros && !zeros_.empty()) {
+        std::copy(zeros_.begin(), zeros_.end(), part.output.Reserve(zeros_.size()));
+        part.outputSize = zeros_.size();
+        return;
+    }
+    const size_t bound = libdeflate_deflate_compress_bound(compressor_, part.size) + kOpenEndBytes;
+    uint8_t* output = part.output.Reserve(bound);
+    size_t size = libdeflate_deflate_compress(compressor_, input, part.size, output, bound);
     if (size == 0) throw std::logic_error("Compress: the bound was too small");
-    part.deflated.resize(size);
-    if (!part.last) nonFinal_.Apply(part.deflated);
+    if (!part.last) size = joiner_.LeaveOpen(output, size);
+    part.outputSize = size;
+    if (zeros) zeros_.assign(output, output + size);
 }
 
 }  // namespace
@@ -150,7 +113,7 @@ void Compressor::Compress(Part& part, size_t rowBytes) {
 // Threads that take parts from a queue and compress them.
 class Workers {
   public:
-    Workers(int count, size_t rowBytes) : rowBytes_(rowBytes) {
+    explicit Workers(int count) {
         for (int i = 0; i < count; ++i)
             threads_.emplace_back([this](const std::stop_token& stop) { Work(stop); });
     }
@@ -161,10 +124,10 @@ class Workers {
         queued_.notify_all();
     }
 
-    void Add(std::shared_ptr<Part> part) {
+    void Add(Part* part) {
         {
             const std::lock_guard lock(mutex_);
-            queue_.push_back(std::move(part));
+            queue_.push_back(part);
         }
         queued_.notify_one();
     }
@@ -176,19 +139,19 @@ class Workers {
 
   private:
     void Work(const std::stop_token& stop) {
-        std::optional<Compressor> compressor;
+        std::unique_ptr<Compressor> compressor;
         for (;;) {
-            std::shared_ptr<Part> part;
+            Part* part = nullptr;
             {
                 std::unique_lock lock(mutex_);
                 queued_.wait(lock, stop, [this] { return !queue_.empty(); });
                 if (stop.stop_requested()) break;
-                part = std::move(queue_.front());
+                part = queue_.front();
                 queue_.pop_front();
             }
             try {
-                if (!compressor) compressor.emplace();
-                compressor->Compress(*part, rowBytes_);
+                if (!compressor) compressor = std::make_unique<Compressor>();
+                compressor->Compress(*part);
             } catch (...) {
                 part->error = std::current_exception();
             }
@@ -200,22 +163,17 @@ class Workers {
         }
     }
 
-    size_t rowBytes_;
     std::mutex mutex_;
     std::condition_variable_any queued_;
     std::condition_variable finished_;
-    std::deque<std::shared_ptr<Part>> queue_;
+    std::deque<Part*> queue_;
     std::vector<std::jthread> threads_;  // last: stopped and joined before the rest goes
 };
 
-ZlibStream::ZlibStream(size_t rowBytes, int64_t rowCount, int threads, Sink sink)
-    : rowBytes_(rowBytes),
-      rowsLeft_(rowCount),
-      partRows_(std::max<size_t>(1, kPartBytes / rowBytes)),
-      maxInFlight_(static_cast<size_t>(std::max(threads, 1)) + 2),
+ZlibStream::ZlibStream(int threads, Sink sink)
+    : maxInFlight_(static_cast<size_t>(std::max(threads, 1)) + 1),
       sink_(std::move(sink)),
-      lastRow_(rowBytes, 0),
-      workers_(std::make_unique<Workers>(std::max(threads, 1), rowBytes)) {
+      workers_(std::make_unique<Workers>(std::max(threads, 1))) {
     sink_(kZlibHeader);
 }
 
@@ -225,50 +183,52 @@ int ZlibStream::DefaultThreads() {
     return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxThreads);
 }
 
-uint8_t* ZlibStream::NextRow() {
-    if (rowsLeft_ <= 0) throw std::invalid_argument("ZlibStream: more rows than the picture has");
-    if (!filling_) {
-        filling_ = std::make_shared<Part>();
-        const size_t rows = std::min<size_t>(partRows_, static_cast<size_t>(rowsLeft_));
-        filling_->rows.resize((rows + 1) * rowBytes_);
-        // The row above the part's first: Up, Average and Paeth read it, so a part's bytes do not
-        // depend on where the part begins.
-        std::memcpy(filling_->rows.data(), lastRow_.data(), rowBytes_);
-        filled_ = 0;
+void ZlibStream::Write(std::span<const uint8_t> bytes) {
+    while (!bytes.empty()) {
+        if (filling_ && filling_->size == kPartBytes) Submit(false);
+        if (!filling_) Start();
+        const size_t count = std::min(bytes.size(), kPartBytes - filling_->size);
+        std::copy_n(bytes.begin(), count, filling_->input.bytes.get() + filling_->size);
+        filling_->size += count;
+        bytes = bytes.subspan(count);
     }
-    return filling_->rows.data() + (filled_ + 1) * rowBytes_;
 }
 
-void ZlibStream::AddRow() {
-    ++filled_;
-    --rowsLeft_;
-    if (filled_ * rowBytes_ + rowBytes_ == filling_->rows.size()) Submit();
+void ZlibStream::Start() {
+    if (spare_.empty()) {
+        filling_ = std::make_unique<Part>();
+    } else {
+        filling_ = std::move(spare_.back());
+        spare_.pop_back();
+    }
+    filling_->size = 0;
+    filling_->done = false;
+    filling_->error = nullptr;
 }
 
-void ZlibStream::Submit() {
-    filling_->rowCount = filled_;
-    filling_->last = rowsLeft_ == 0;
-    std::memcpy(lastRow_.data(), filling_->rows.data() + filled_ * rowBytes_, rowBytes_);
-    inFlight_.push_back(filling_);
-    workers_->Add(std::move(filling_));
-    filling_.reset();
-    while (inFlight_.size() >= maxInFlight_) Emit();
+void ZlibStream::Submit(bool last) {
+    filling_->last = last;
+    workers_->Add(filling_.get());
+    inFlight_.push_back(std::move(filling_));
+    while (inFlight_.size() > maxInFlight_ || (last && !inFlight_.empty())) Emit();
 }
 
 void ZlibStream::Emit() {
-    const std::shared_ptr<Part> part = std::move(inFlight_.front());
+    std::unique_ptr<Part> part = std::move(inFlight_.front());
     inFlight_.pop_front();
     workers_->WaitFor(*part);
     if (part->error) std::rethrow_exception(part->error);
-    sink_(part->deflated);
+    sink_({part->output.bytes.get(), part->outputSize});
     adler_ = static_cast<uint32_t>(
-        adler32_combine(adler_, part->adler, static_cast<z_off_t>(part->filteredSize)));
+        adler32_combine(adler_, part->adler, static_cast<z_off_t>(part->size)));
+    spare_.push_back(std::move(part));
 }
 
 void ZlibStream::Finish() {
-    if (rowsLeft_ != 0 || filling_)
-        throw std::invalid_argument("ZlibStream: the picture's rows are not all added");
-    while (!inFlight_.empty()) Emit();
+    // The last part is compressed as it is, its final block ending the DEFLATE stream; an empty
+    // one is one empty final block.
+    if (!filling_) Start();
+    Submit(true);
     const uint8_t trailer[] = {static_cast<uint8_t>(adler_ >> 24),
                                static_cast<uint8_t>(adler_ >> 16),
                                static_cast<uint8_t>(adler_ >> 8), static_cast<uint8_t>(adler_)};

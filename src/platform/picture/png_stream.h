@@ -1,7 +1,8 @@
-// The zlib stream of a PNG's IDAT chunks, made in parts on a few worker threads: rows are
-// gathered into parts of about a MiB, each part filtered and compressed on its own, and the
-// parts' DEFLATE streams joined in order into one. The bytes are the same whatever the number of
-// threads, and memory stays bounded whatever the picture's size.
+// The zlib stream of a PNG's IDAT chunks, compressed in parts on a few worker threads: the
+// filtered bytes are gathered into parts of 1 MiB, wherever in a row a part ends, each part is
+// compressed on its own, and the parts' DEFLATE streams are joined in order into one. The bytes
+// are the same whatever the number of threads, and memory is a few parts whatever the picture's
+// size or width.
 #pragma once
 
 #include <cstddef>
@@ -21,39 +22,38 @@ class ZlibStream {
   public:
     using Sink = std::function<void(std::span<const uint8_t>)>;
 
-    // A stream for rowCount rows of rowBytes unfiltered bytes each, compressed on threads worker
-    // threads (one at least), its bytes handed to sink in order, on the calling thread.
-    ZlibStream(size_t rowBytes, int64_t rowCount, int threads, Sink sink);
+    // The stream's bytes a part gathers.
+    static constexpr size_t kPartBytes = size_t{1} << 20;
+
+    // A stream compressed on threads worker threads (one at least), its bytes handed to sink in
+    // order, on the calling thread.
+    ZlibStream(int threads, Sink sink);
     ZlibStream(const ZlibStream&) = delete;
     ZlibStream& operator=(const ZlibStream&) = delete;
     ~ZlibStream();
 
-    // Room for the next row's unfiltered bytes, valid until AddRow.
-    uint8_t* NextRow();
-    // Takes the row written at NextRow. Throws what the sink throws.
-    void AddRow();
-    // Hands the rest of the stream to the sink, once every row is added. Throws what the sink
+    // Adds bytes to the stream, handing each part that fills to the workers. Throws what the sink
     // throws.
+    void Write(std::span<const uint8_t> bytes);
+    // Hands the rest of the stream to the sink. Throws what the sink throws.
     void Finish();
 
     // As many threads as processors, but a few at most: the parts in flight grow with them.
     static int DefaultThreads();
 
   private:
-    void Submit();
+    // Takes a part to fill: a spare one, or a new one.
+    void Start();
+    void Submit(bool last);
     // Hands the oldest part's bytes to the sink, once it is compressed.
     void Emit();
 
-    size_t rowBytes_;
-    int64_t rowsLeft_;
-    size_t partRows_;
     size_t maxInFlight_;
     Sink sink_;
-    std::shared_ptr<Part> filling_;
-    size_t filled_ = 0;
-    std::deque<std::shared_ptr<Part>> inFlight_;
-    std::vector<uint8_t> lastRow_;  // the row above the part being filled
-    uint32_t adler_ = 1;            // Adler-32 of the filtered bytes handed on so far
+    std::unique_ptr<Part> filling_;
+    std::deque<std::unique_ptr<Part>> inFlight_;
+    std::vector<std::unique_ptr<Part>> spare_;  // parts emitted, kept for their memory
+    uint32_t adler_ = 1;                        // Adler-32 of the bytes handed on so far
     std::unique_ptr<Workers> workers_;
 };
 

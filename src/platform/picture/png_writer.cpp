@@ -4,11 +4,12 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <stdexcept>
 #include <utility>
 
+#include "bmp_writer.h"
 #include "platform/errors.h"
+#include "png_filter.h"
 
 namespace tv {
 
@@ -19,8 +20,6 @@ constexpr uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 // nothing, small enough to gather in memory.
 constexpr size_t kImageDataChunk = size_t{1} << 20;
 constexpr size_t kPixelBytes = 3;  // red, green, blue
-// Width and height are 4-byte fields that the format bounds to 2^31 - 1.
-constexpr int64_t kMaxSide = INT32_MAX;
 
 std::string SizeText(int64_t width, int64_t height) {
     return "A picture of " + std::to_string(width) + " x " + std::to_string(height) + " pixels";
@@ -42,25 +41,17 @@ std::array<uint8_t, 13> Header(int width, int height) {
     return header;
 }
 
-// A pixel row 0x00RRGGBB as the format's red, green, blue bytes.
-void ToRgb(const uint32_t* pixels, int width, uint8_t* rgb) {
-    for (int x = 0; x < width; ++x) {
-        const uint32_t pixel = pixels[x];
-        rgb[0] = static_cast<uint8_t>(pixel >> 16);
-        rgb[1] = static_cast<uint8_t>(pixel >> 8);
-        rgb[2] = static_cast<uint8_t>(pixel);
-        rgb += kPixelBytes;
-    }
-}
-
 }  // namespace
 
 void PngWriter::CheckSize(int64_t width, int64_t height) {
     if (width < 1 || height < 1)
         throw Error(SizeText(width, height) + " is empty and cannot be saved as a PNG file");
-    if (width > kMaxSide || height > kMaxSide)
+    // The format takes up to 2^31 - 1 pixels a side; the bound is the BMP file's, so that both
+    // formats take the same maps, and a PNG export's work is bounded as a BMP export's is.
+    const auto limit = static_cast<int64_t>(BmpWriter::kMaxPixels);
+    if (width > limit || height > limit || width * height > limit)
         throw Error(SizeText(width, height) + " is too large for a PNG file (at most " +
-                    std::to_string(kMaxSide) + " pixels a side)");
+                    std::to_string(limit) + " pixels)");
 }
 
 PngWriter::PngWriter(std::string path, int width, int height,
@@ -80,8 +71,8 @@ PngWriter::PngWriter(int width, int height, int threads)
     // The size is checked before the target is looked at: a refusal leaves no trace.
     : width_((CheckSize(width, height), width)),
       height_(height),
-      zlib_(kPixelBytes * static_cast<size_t>(width), height, threads,
-            [this](std::span<const uint8_t> bytes) { AddImageData(bytes); }) {}
+      rowAbove_(static_cast<size_t>(width), 0),
+      zlib_(threads, [this](std::span<const uint8_t> bytes) { AddImageData(bytes); }) {}
 
 void PngWriter::Start() {
     iovec signature{const_cast<uint8_t*>(kSignature), sizeof kSignature};
@@ -93,17 +84,35 @@ void PngWriter::WriteRows(int firstRow, const Bitmap& band) {
     if (band.Width() != width_ || firstRow != nextRow_ || band.Height() > height_ - firstRow)
         throw std::invalid_argument(
             "PngWriter::WriteRows: the band does not follow the one before in the picture");
-    for (int y = 0; y < band.Height(); ++y) {
-        ToRgb(band.Row(y), width_, zlib_.NextRow());
-        zlib_.AddRow();
-    }
+    if (band.Empty()) return;
+    for (int y = 0; y < band.Height(); ++y)
+        AddRow(y == 0 ? rowAbove_.data() : band.Row(y - 1), band.Row(y));
+    // The next band's first row is filtered against this band's last, which the caller may
+    // then overwrite.
+    std::copy_n(band.Row(band.Height() - 1), width_, rowAbove_.begin());
     nextRow_ += band.Height();
 }
 
+void PngWriter::AddRow(const uint32_t* up, const uint32_t* row) {
+    const auto width = static_cast<size_t>(width_);
+    const png::FilterType filter = png::ChooseFilter(up, row, width);
+    const uint8_t type[] = {filter};
+    zlib_.Write(type);
+    // A few thousand pixels at a time, filtered in the cache and copied into the stream's parts.
+    std::array<uint8_t, kPixelBytes * 2048> filtered;
+    for (size_t x = 0; x < width;) {
+        const size_t count = std::min(width - x, filtered.size() / kPixelBytes);
+        png::ApplyFilter(filter, up, row, x, x + count, filtered.data());
+        zlib_.Write(std::span(filtered.data(), count * kPixelBytes));
+        x += count;
+    }
+}
+
 void PngWriter::Commit() {
-    for (; nextRow_ < height_; ++nextRow_) {
-        std::fill_n(zlib_.NextRow(), kPixelBytes * static_cast<size_t>(width_), uint8_t{0});
-        zlib_.AddRow();
+    if (nextRow_ < height_) {
+        const std::vector<uint32_t> black(static_cast<size_t>(width_), 0);
+        AddRow(rowAbove_.data(), black.data());
+        for (++nextRow_; nextRow_ < height_; ++nextRow_) AddRow(black.data(), black.data());
     }
     zlib_.Finish();
     if (!imageData_.empty()) WriteChunk("IDAT", imageData_);
@@ -128,9 +137,11 @@ void PngWriter::WriteChunk(const char (&type)[5], std::span<const uint8_t> data)
     std::array<uint8_t, 8> head{};
     PutU32(&head[0], static_cast<uint32_t>(data.size()));
     std::copy_n(type, 4, &head[4]);
-    // The CRC covers the type and the data, not the length.
-    const uint32_t crc =
-        libdeflate_crc32(libdeflate_crc32(0, &head[4], 4), data.data(), data.size());
+    // The CRC covers the type and the data, not the length. libdeflate takes a null buffer to ask
+    // for the initial value and returns 0, whatever the CRC so far: an empty chunk's data (IEND's)
+    // must not be passed.
+    uint32_t crc = libdeflate_crc32(0, &head[4], 4);
+    if (!data.empty()) crc = libdeflate_crc32(crc, data.data(), data.size());
     std::array<uint8_t, 4> tail{};
     PutU32(tail.data(), crc);
     std::array<iovec, 3> pieces{{{head.data(), head.size()},

@@ -19,7 +19,8 @@ namespace tv {
 
 class PngWriter : public PictureWriter {
   public:
-    // Throws tv::Error when width x height is empty or beyond the format's 2^31 - 1 per side.
+    // Throws tv::Error when width x height is empty or more pixels than a BMP file holds
+    // (BmpWriter::kMaxPixels).
     static void CheckSize(int64_t width, int64_t height);
 
     // Throws what CheckSize throws, then what ReplacingFile refuses (EFCreateError naming path),
@@ -45,6 +46,8 @@ class PngWriter : public PictureWriter {
     PngWriter(int width, int height, int threads);
     // Writes the signature and the header chunk.
     void Start();
+    // Filters row under up into the zlib stream.
+    void AddRow(const uint32_t* up, const uint32_t* row);
 
     // Writes a chunk: its length, type, data and CRC.
     void WriteChunk(const char (&type)[5], std::span<const uint8_t> data);
@@ -55,6 +58,7 @@ class PngWriter : public PictureWriter {
     int width_;
     int height_;
     int nextRow_ = 0;
+    std::vector<uint32_t> rowAbove_;  // the row above the next: black above the picture
     std::optional<ReplacingFile> file_;
     std::optional<StreamOutput> stream_;
     uint64_t offset_ = 0;             // where the next bytes go in the file
