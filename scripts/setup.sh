@@ -12,6 +12,7 @@ packages=(
   zlib1g-dev                        # PNG files: joining separately compressed parts into one stream
   libpng-dev                        # the tests read back the PNG files with a decoder not ours
   pngcheck                          # the tests check the PNG files with a checker not ours
+  imagemagick                       # a strict outside reader of the PNG files we write (identify)
   clang libclang-rt-14-dev          # libFuzzer with AddressSanitizer and UBSan
   clang-format                      # the formatting check of scripts/test.sh
   gnome-backgrounds webp            # real pictures (backgrounds, decoded by dwebp): the demo map

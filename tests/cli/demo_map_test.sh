@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The demo map the build cuts for a newcomer: its tiles are there, their numbers give its width
-# of 40 cells and its 30 rows, and tessaview-export writes it, to BMP and to PNG, without error.
+# of 40 cells and its 30 rows, and tessaview-export writes it, to BMP and to PNG, without error;
+# ImageMagick reads the PNG file without a warning.
 # Usage: demo_map_test.sh TESSAVIEW_EXPORT DEMO_MAP_DIR SCRATCH_DIR
 set -euo pipefail
 export_tool=$1 map=$2 scratch=$3
@@ -20,5 +21,6 @@ rm -rf "$scratch" && mkdir -p "$scratch"
 "$export_tool" --quiet "$map/t10001.bmp" "$scratch/demo.bmp" "$map/t10001.bmp" "$scratch/demo.png"
 size=$(stat -c %s "$scratch/demo.bmp")
 [ "$size" -eq $((54 + 2560 * 1280 * 4)) ] || fail "demo.bmp is $size bytes"
-[ "$(head -c 8 "$scratch/demo.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
-  fail "demo.png is no PNG file"
+read_png=$(identify -regard-warnings -format '%m %wx%h' "$scratch/demo.png" 2>&1) ||
+  fail "ImageMagick refuses demo.png: $read_png"
+[ "$read_png" = "PNG 2560x1280" ] || fail "ImageMagick reads demo.png as $read_png"
