@@ -35,6 +35,14 @@ TEST(ScaledView, AtOneToOneTheViewPlacementHolds) {
     }
 }
 
+// Out to 1/64, or to the pyramid's deepest level when that comes first.
+TEST(ScaledView, ZoomsOutAsFarAsThePyramidGoes) {
+    const struct {
+        int deepestLevel, lowest;
+    } cases[] = {{12, -6}, {6, -6}, {3, -3}, {1, -1}, {0, 0}};
+    for (const auto& c : cases) EXPECT_EQ(LowestZoom(c.deepestLevel), c.lowest) << c.deepestLevel;
+}
+
 // At zoom z the picture's corner lies at (64 + shiftX, 32 + shiftY) and each of its pixels spans
 // 2^z screen pixels: the surface shows this much of the export.
 TEST(ScaledView, ShowsThisMuchOfTheExportAtEachZoom) {
