@@ -14,8 +14,9 @@ namespace tv::e2e {
 
 // How long a window, a file or a picture on screen may take to appear, or a process to end: bounds,
 // not delays, for a loaded machine (a window manager starved by other work may take tens of
-// seconds to frame a window) and the sanitizer build.
-inline constexpr std::chrono::seconds kPatience{60};
+// seconds to show or frame a window while other builds share the processors) and the sanitizer
+// build.
+inline constexpr std::chrono::seconds kPatience{120};
 
 using Args = std::vector<std::string>;
 // Variables set for a child on top of this process's environment, as "NAME=value".

@@ -82,12 +82,13 @@ TEST_F(OnDesktop, TheDialogsStandInTheMiddleOfTheScreenWithTheirFrames) {
             dialog.open();
             const WindowId window = desktop_->WaitForActiveWindow(dialog.title);
             ScreenRect outer;
-            Eventually([&] {
+            const bool placed = Eventually([&] {
                 outer = Outer(window);
                 return FrameExtents(window).size() == 4 && Centred(outer);
             });
             EXPECT_EQ(FrameExtents(window).size(), 4u) << dialog.title;
             ExpectCentred(outer, dialog.title);
+            ASSERT_TRUE(placed) << dialog.title << ", shown " << showing << " times";
             desktop_->Keys({dialog.close});
             EXPECT_TRUE(Eventually([&] { return !desktop_->Viewable(window); })) << dialog.title;
         }

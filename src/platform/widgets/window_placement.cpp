@@ -92,9 +92,11 @@ class KeepCentred : public QObject {
     // around it, when it first shows the window; it may also change the frame later.
     void FrameMayHaveChanged() {
         const QMargins frame = FrameOf(window_);
-        // A maximised or full-screen window is the window manager's to place, and its frame is
-        // another (openbox leaves a maximised window without borders).
-        if (frame.isNull() || frame == frame_ || window_.windowState() != Qt::WindowNoState) return;
+        // A minimised, maximised or full-screen window is the window manager's to place, and its
+        // frame is another (openbox leaves a maximised window without borders).
+        const Qt::WindowStates byManager =
+            Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+        if (frame.isNull() || frame == frame_ || (window_.windowState() & byManager)) return;
         Place(frame);
     }
 
