@@ -507,9 +507,9 @@ void TForm1::Scan(const std::string& path) {
     // cannot be opened (a name typed into a missing one); a listing that breaks off is an error,
     // shown with the list kept.
     tv::TileScan scan = tv::ScanTiles(tv::DialogText(path));
-    ui.LNumber->setText(tv::ShownPath(scan.number));
-    ui.LFileName->setText(tv::ShownPath(scan.fileName));
-    ui.LPathOpen->setText(tv::ShownPath(scan.directory));
+    ui.LNumber->setText(tv::MarkedPath(scan.number));
+    ui.LFileName->setText(tv::MarkedPath(scan.fileName));
+    ui.LPathOpen->setText(tv::MarkedPath(scan.directory));
     if (!scan.files.empty()) scanned_ = std::move(scan.files);
 }
 

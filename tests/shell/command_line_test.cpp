@@ -245,8 +245,9 @@ TEST(CommandLine, OpensAMapInAFolderNamedInAnotherCodePage) {
     form.show();
     form.OpenTile(folder + "t1002.bmp");
     EXPECT_EQ(Difference(Shown(form), WalkedOver(Erased(form), files, kColumns, 0, 0)), "");
-    // Shown for the eye: the bytes that are not UTF-8 as replacement characters, the rest as is.
-    EXPECT_TRUE(Named<QLabel>(form, "LPathOpen").text().endsWith(" Карта/"));
+    // Shown for the eye as the dialogs show it: a name that is not UTF-8 read as cp1251, marked.
+    const QString shown = Named<QLabel>(form, "LPathOpen").text();
+    EXPECT_TRUE(shown.endsWith("/Карта РљР°СЂС‚Р° [cp1251]/")) << shown.toStdString();
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ void Application::ShowError(std::string_view message, std::string_view file) {
                     QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
                     QMessageBox::Ok);
     // The details button appears only with a text to show behind it.
-    if (!file.empty()) box.setDetailedText(ShownPath(std::string(file)));
+    if (!file.empty()) box.setDetailedText(MarkedPath(file));
     box.setWindowModality(Qt::ApplicationModal);
     GiveCloseOnlyFrame(box);
     box.exec();

@@ -16,11 +16,6 @@ inline std::string SystemPath(const QString& text) {
     return QFile::encodeName(text).toStdString();
 }
 
-// A path for the eye: bytes that are not UTF-8 show as replacement characters.
-inline QString ShownPath(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
 // What follows a name that is not UTF-8 where the dialogs show it.
 inline constexpr std::string_view kCp1251Mark = " [cp1251]";
 
