@@ -12,11 +12,11 @@ namespace tv {
 
 // A list of named temporary files that a signal handler may walk and remove. It only grows: an
 // entry that its file gives up is reused by the next file, and freed only with the list, so the
-// handler can follow the links without a lock while other threads add and give up files. Each step that creates,
-// renames or removes a file is a claim on its entry, made with the cleanup signals blocked in the
-// owner's thread: RemoveAll (the handler, on another thread) waits until that step is over, and a
-// step that comes after RemoveAll has begun is refused. So a file is either removed by RemoveAll
-// or renamed by its owner, never both, and none is created that RemoveAll misses.
+// handler can follow the links without a lock while other threads add and give up files. Each step
+// that creates, renames or removes a file is a claim on its entry, made with the cleanup signals
+// blocked in the owner's thread: RemoveAll (the handler, on another thread) waits until that step
+// is over, and a step that comes after RemoveAll has begun is refused. So a file is either removed
+// by RemoveAll or renamed by its owner, never both, and none is created that RemoveAll misses.
 class CleanupList {
   public:
     class Entry;
