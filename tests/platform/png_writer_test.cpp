@@ -150,7 +150,7 @@ TEST(PngWriter, PngcheckFindsNoFault) {
     }
 }
 
-// A map wider than a part of the stream (a row is 1,080,000 bytes, the parts 1 MiB): black, with a
+// A map wider than one compressed piece (a row is 1,080,000 bytes, a piece 1 MiB): black, with a
 // few real tiles along its first row of cells, at columns 4-pixel groups do and do not start at,
 // and four black rows below.
 Bitmap WideMap() {
