@@ -1,16 +1,19 @@
 // The main window's client area (710 x 515 unless --width and --height say otherwise) over maps of
 // 1,000 and 100,000 tiles, at the top and in the middle of the map, over a map whose last tile is
-// numbered 2147483647, and over 1,000 tiles whose 54-byte headers claim 8192 x 8192 pixels and
-// hold none: a refresh; and in the middle of 100,000 tiles, a step of a drag (the surface erased,
-// then walked a few pixels further), a notch of the wheel and a press of an arrow key (each the
-// key's scroll of 192 pixels and its refresh). The tiles are real files in a temporary directory,
-// read from the page cache, and unchanged from one walk to the next.
+// numbered 2147483647, over 1,000 tiles whose 54-byte headers claim 8192 x 8192 pixels and hold
+// none, and over 100,000 tiles reached through symbolic links: a refresh; and in the middle of
+// 100,000 tiles, a step of a drag (the surface erased, then walked a few pixels further), a notch
+// of the wheel and a press of an arrow key (each the key's scroll of 192 pixels and its refresh),
+// and the first walk, which reads every tile it shows. The tiles are real files in a temporary
+// directory, read from the page cache, and unchanged from one walk to the next: after the first
+// walk the view draws them from its cache.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -41,11 +44,15 @@ class TileStore {
         }
         tv::test::WriteTile(dir_.Dir() + "t12147483647.bmp", tile);
         for (int n = 1; n <= 1000; ++n) tv::test::WriteClaimingTile(Claiming(n), 8192, 8192, 0, 0);
+        std::filesystem::create_directory(dir_.Path() / "links");
+        for (int n = 1; n <= 100000; ++n) std::filesystem::create_symlink(Path(n), Linked(n));
     }
     std::string Path(int n) const { return dir_.Dir() + Name("t1", n); }
     // Tile n of the map whose tiles claim 8192 x 8192 pixels.
     std::string Claiming(int n) const { return dir_.Dir() + Name("c1", n); }
     std::string Huge() const { return dir_.Dir() + "t12147483647.bmp"; }
+    // Tile n through a symbolic link, which no watch vouches for: its file is looked at by stat.
+    std::string Linked(int n) const { return dir_.Dir() + "links/" + Name("t1", n); }
 
   private:
     static std::string Name(const char* prefix, int n) {
@@ -62,12 +69,15 @@ const TileStore& Store() {
     return store;
 }
 
-enum class Tiles { kNormal, kHugeLast, kClaiming };
+enum class Tiles { kNormal, kHugeLast, kClaiming, kLinked };
 
 tv::TileList Map(int count, Tiles kind) {
     tv::TileList files;
-    for (int n = 1; n <= count; ++n)
-        files.push_back(kind == Tiles::kClaiming ? Store().Claiming(n) : Store().Path(n));
+    for (int n = 1; n <= count; ++n) {
+        files.push_back(kind == Tiles::kClaiming ? Store().Claiming(n)
+                        : kind == Tiles::kLinked ? Store().Linked(n)
+                                                 : Store().Path(n));
+    }
     if (kind == Tiles::kHugeLast) files.push_back(Store().Huge());
     return files;
 }
@@ -80,7 +90,8 @@ tv::ViewOffsets Offsets(int count, bool middle) {
     return {width / 2 - (64 + kColumns * 32), height / 2 - (32 + rows * 16)};
 }
 
-// A map of count tiles as the window holds it, with the surface it is walked onto.
+// A map of count tiles as the window holds it once it has shown it: with the surface it is
+// walked onto and the tiles that walk decoded.
 struct View {
     View(int count, Tiles kind, bool middle)
         : files(Map(count, kind)),
@@ -88,10 +99,12 @@ struct View {
           rowCount(tv::HeightRule(files, kColumns)),
           offsets(Offsets(count, middle)),
           surface(width, height),
-          canvas(surface) {}
+          canvas(surface) {
+        Walk();
+    }
 
     void Walk() {
-        tv::WalkView(tiles, kColumns, rowCount, offsets, width, height, canvas, tile);
+        tv::WalkView(tiles, kColumns, rowCount, offsets, width, height, canvas, cache);
         benchmark::DoNotOptimize(surface.Data());
     }
 
@@ -101,7 +114,7 @@ struct View {
     tv::ViewOffsets offsets;
     tv::Bitmap surface;
     tv::Canvas canvas;
-    tv::TileImage tile;
+    tv::TileCache cache;
 };
 
 void Refresh(benchmark::State& state, int count, Tiles kind, bool middle) {
@@ -123,6 +136,24 @@ BENCHMARK_CAPTURE(Refresh, 100000_tiles_top, 100000, Tiles::kNormal, false)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Refresh, 100000_tiles_middle, 100000, Tiles::kNormal, true)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Refresh, 100000_tiles_middle_through_links, 100000, Tiles::kLinked, true)
+    ->Unit(benchmark::kMillisecond);
+
+// The first walk over a map, every tile read: as the map opens, or after all its tiles changed.
+void FirstWalk(benchmark::State& state) {
+    View view(100000, Tiles::kNormal, true);
+    std::optional<tv::TileCache> cache;
+    for (auto _ : state) {
+        state.PauseTiming();  // the last cache goes, with its watches, as the window's goes once
+        cache.emplace();
+        state.ResumeTiming();
+        tv::WalkView(view.tiles, kColumns, view.rowCount, view.offsets, width, height, view.canvas,
+                     *cache);
+        benchmark::DoNotOptimize(view.surface.Data());
+    }
+}
+
+BENCHMARK(FirstWalk)->Name("FirstWalk/100000_tiles_middle")->Unit(benchmark::kMillisecond);
 
 constexpr int kCount = 100000;
 
