@@ -8,6 +8,7 @@
 // directory, read from the page cache, and unchanged from one walk to the next: after the first
 // walk the view draws them from its cache.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -46,6 +47,9 @@ class TileStore {
         for (int n = 1; n <= 1000; ++n) tv::test::WriteClaimingTile(Claiming(n), 8192, 8192, 0, 0);
         std::filesystem::create_directory(dir_.Path() / "links");
         for (int n = 1; n <= 100000; ++n) std::filesystem::create_symlink(Path(n), Linked(n));
+        // On disk before anything is timed: the kernel's writing them back would share the
+        // machine with the first benchmarks.
+        sync();
     }
     std::string Path(int n) const { return dir_.Dir() + Name("t1", n); }
     // Tile n of the map whose tiles claim 8192 x 8192 pixels.
