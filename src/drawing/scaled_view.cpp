@@ -122,7 +122,7 @@ void DrawScaledDown(const Pyramid& pyramid, int zoom, const ViewOffsets& offsets
 
 void WalkViewEnlarged(const NumberedTiles& tiles, int32_t colCount, int32_t rowCount, int zoom,
                       const ViewOffsets& offsets, int width, int height, Canvas& canvas,
-                      TileImage& tile, Bitmap& scratch) {
+                      TileCache& cache, Bitmap& scratch) {
     const Point corner = Corner(offsets);
     const int64_t round = (int64_t{1} << zoom) - 1;
     // The picture's 1:1 pixels that the surface shows, from (left, top) to before (right,
@@ -146,7 +146,7 @@ void WalkViewEnlarged(const NumberedTiles& tiles, int32_t colCount, int32_t rowC
     Canvas scratchCanvas(scratch);
     const ViewOffsets at{Held(-kCellWidth - left), Held(-kCellHeight - top)};
     try {
-        WalkView(tiles, colCount, rowCount, at, scratchWidth, scratchHeight, scratchCanvas, tile);
+        WalkView(tiles, colCount, rowCount, at, scratchWidth, scratchHeight, scratchCanvas, cache);
     } catch (...) {
         enlarge();
         throw;

@@ -12,7 +12,7 @@
 #include "catalogue/numbered_tiles.h"
 #include "drawing/overview.h"
 #include "drawing/pyramid.h"
-#include "drawing/tile_image.h"
+#include "drawing/tile_cache.h"
 #include "drawing/view.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
@@ -48,6 +48,6 @@ void DrawScaledDown(const Pyramid& pyramid, int zoom, const ViewOffsets& offsets
 // is memory to reuse for the 1:1 pixels. What was painted before an error stays painted.
 void WalkViewEnlarged(const NumberedTiles& tiles, int32_t colCount, int32_t rowCount, int zoom,
                       const ViewOffsets& offsets, int width, int height, Canvas& canvas,
-                      TileImage& tile, Bitmap& scratch);
+                      TileCache& cache, Bitmap& scratch);
 
 }  // namespace tv

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "drawing/grid_walk.h"
@@ -94,16 +95,42 @@ void DrawOverflow(const NumberedTiles& tiles, const std::vector<Overflow>& overf
     }
 }
 
+// Draws the tile at path in its cell, which it paints black first unless the tile covers it.
+// Of a tile larger than its cell, the cells after it paint over all but what lies right of the
+// grid or below it: only its cell's part is kept, and it is read again when more can be seen.
+PictureSize DrawTile(const NumberedTiles& tiles, int32_t entry, const Point& corner,
+                     const GridEdges& grid, Canvas& canvas, TileCache& cache) {
+    const auto place = static_cast<size_t>(entry - 1);
+    const std::string& path = tiles[place];
+    const Canvas::Rect surface = canvas.Extent();
+    const Canvas::Rect cell{corner.x, corner.y, corner.x + kCellWidth, corner.y + kCellHeight};
+    const Canvas::Rect rightOfGrid{grid.right, corner.y, surface.right, surface.bottom};
+    const Canvas::Rect belowGrid{corner.x, grid.bottom, grid.right, surface.bottom};
+    if (const TileCache::Kept* kept = cache.Find(path, place)) {
+        const Canvas::Rect extent = surface.Intersected(
+            {corner.x, corner.y, corner.x + kept->size.width, corner.y + kept->size.height});
+        if (extent.Intersected(rightOfGrid).Empty() && extent.Intersected(belowGrid).Empty()) {
+            if (kept->size.width < kCellWidth || kept->size.height < kCellHeight)
+                canvas.Rectangle(cell.left, cell.top, cell.right, cell.bottom);
+            canvas.Draw(corner.x, corner.y, kept->cell);
+            return kept->size;
+        }
+    }
+    canvas.Rectangle(cell.left, cell.top, cell.right, cell.bottom);
+    return cache.Read(path, place, canvas, corner.x, corner.y, kCellWidth, kCellHeight,
+                      {rightOfGrid, belowGrid});
+}
+
 }  // namespace
 
 void WalkView(const NumberedTiles& tiles, int32_t colCount, int32_t rowCount,
-              const ViewOffsets& offsets, int width, int height, Canvas& canvas, TileImage& tile) {
+              const ViewOffsets& offsets, int width, int height, Canvas& canvas, TileCache& cache) {
     canvas.SetBrushColor(0x000000);
     if (colCount < 1) return;  // a grid without columns has no cells
+    cache.CatchUp();
     const Placement placement{offsets.shiftX, offsets.shiftY};
     const Window window(offsets, width, height, colCount);
     const GridEdges grid = Edges(placement, colCount, rowCount);
-    const Canvas::Rect surface = canvas.Extent();
     std::vector<Overflow> overflow;
     GridWalk walk(tiles, colCount, rowCount);
     WalkStep step;
@@ -113,23 +140,20 @@ void WalkView(const NumberedTiles& tiles, int32_t colCount, int32_t rowCount,
             // goes on at the next cell inside it.
             walk.SkipTo(window.NextCell(walk.Reached() + 1));
             if (!walk.Next(step)) break;
-            PaintBlackCells(canvas, placement, colCount, step.firstCell, step.lastCell);
-            if (step.entry == 0) continue;
             const Point corner = CellCorner(placement, colCount, step.lastCell);
-            if (!Visible(corner, width, height)) continue;
-            // Of a tile larger than its cell, the cells after it paint over all but what lies
-            // right of the grid or below it.
-            const Canvas::Rect cell{corner.x, corner.y, corner.x + kCellWidth,
-                                    corner.y + kCellHeight};
-            const Canvas::Rect rightOfGrid{grid.right, corner.y, surface.right, surface.bottom};
-            const Canvas::Rect belowGrid{corner.x, grid.bottom, grid.right, surface.bottom};
-            const PictureSize size = tile.Draw(tiles[static_cast<size_t>(step.entry - 1)], canvas,
-                                               corner.x, corner.y, {cell, rightOfGrid, belowGrid});
+            const bool drawn = step.entry != 0 && Visible(corner, width, height);
+            // A drawn tile's own cell is painted with it.
+            const int64_t lastBlack = drawn ? step.lastCell - 1 : step.lastCell;
+            if (lastBlack >= step.firstCell)
+                PaintBlackCells(canvas, placement, colCount, step.firstCell, lastBlack);
+            if (!drawn) continue;
+            const PictureSize size = DrawTile(tiles, step.entry, corner, grid, canvas, cache);
             if (size.width > kCellWidth || size.height > kCellHeight)
                 overflow.push_back({step.entry, corner});
         }
     } catch (...) {
-        DrawOverflow(tiles, overflow, placement, colCount, grid, walk.Reached(), canvas, tile);
+        DrawOverflow(tiles, overflow, placement, colCount, grid, walk.Reached(), canvas,
+                     cache.Reader());
         throw;
     }
 }

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "catalogue/numbered_tiles.h"
-#include "drawing/tile_image.h"
+#include "drawing/tile_cache.h"
 #include "platform/canvas.h"
 
 namespace tv {
@@ -24,9 +24,11 @@ struct ViewOffsets {
 // (c * 64 + shiftX, r * 32 + shiftY), and each entry that meets its cell drawn there when the
 // cell's corner lies within a cell's size of the surface (so a tile just off screen is neither
 // read nor drawn, though it still uses up its entry). rowCount is the stored height rule. What
-// was painted before an error stays painted.
+// was painted before an error stays painted. A tile is drawn from cache when it was decoded
+// before and its file is proven unchanged since, else read and kept there: the pixels are the
+// same either way.
 void WalkView(const NumberedTiles& tiles, int32_t colCount, int32_t rowCount,
-              const ViewOffsets& offsets, int width, int height, Canvas& canvas, TileImage& tile);
+              const ViewOffsets& offsets, int width, int height, Canvas& canvas, TileCache& cache);
 
 // The keys of the view, as the window system names them.
 enum class ViewKey { kLeft, kRight, kUp, kDown, kClear, kHome, kDelete, kOther };

@@ -180,7 +180,7 @@ void TForm1::Walk() {
             tv::Canvas canvas(surface.Pixels());
             tv::WalkView(state_.Files, state_.ColCount, state_.RowCount,
                          {state_.ShiftX, state_.ShiftY}, surface.width(), surface.height(), canvas,
-                         tile_);
+                         tiles_);
         });
     } catch (const std::exception& error) {
         surface.Present();  // what was painted before the error stays painted

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "drawing/tile_image.h"
+#include "drawing/tile_cache.h"
 #include "drawing/view_moves.h"
 #include "map_state.h"
 #include "ui_tform1.h"
@@ -118,7 +118,7 @@ class TForm1 : public QMainWindow {
     TOverview* Overview = nullptr;  // made when first asked for
     MapState state_;
     std::optional<tv::TileList> scanned_;  // a list scanned from the dialog, to be arranged
-    tv::TileImage tile_;    // the picture of the hidden Image1: each tile in turn during a walk
+    tv::TileCache tiles_;   // the hidden Image1, which reads each tile, and the tiles it kept
     int commandDepth_ = 0;  // commands running, the user's own outermost
     bool busy_ = false;     // a list is being put in order or exported: paints do not walk
     bool exposedWhileBusy_ = false;  // an area was erased for a walk that busy_ held back

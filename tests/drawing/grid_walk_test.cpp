@@ -161,6 +161,8 @@ TEST(GridWalk, PaintsAndFailsExactlyLikeTheCellByCellWalk) {
     std::mt19937 random(20261215);
     TileShelf shelf;
     std::vector<bool> stocked(200, false);
+    // Kept from round to round: most tiles are drawn from it, as a view draws them.
+    TileCache cache;
     const auto pick = [&random](int low, int high) {
         return std::uniform_int_distribution<int>(low, high)(random);
     };
@@ -194,11 +196,10 @@ TEST(GridWalk, PaintsAndFailsExactlyLikeTheCellByCellWalk) {
         {
             Bitmap surface(width, height, 0x808080);
             Canvas canvas(surface);
-            TileImage tile;
             try {
                 fastRows = HeightRule(files, colCount);
                 WalkView(NumberedTiles(files), colCount, fastRows, offsets, width, height, canvas,
-                         tile);
+                         cache);
             } catch (const Error& error) {
                 fast.error = error.what();
             }

@@ -255,7 +255,7 @@ TEST(ScaledView, AboveOneToOneEachPixelOfTheWalkIsASquare) {
     for (const TileList* list : {&files, &failing}) {
         const NumberedTiles tiles(*list);
         const int32_t rowCount = HeightRule(*list, 4);
-        TileImage tile;
+        TileCache tile;
         Bitmap scratch;
         for (const int zoom : {1, 2}) {
             for (const ViewOffsets& o : offsets) {

@@ -29,9 +29,9 @@ Bitmap Refresh(const TileList& files, int32_t colCount, const ViewOffsets& offse
                int height) {
     Bitmap surface(width, height, kGrey);
     Canvas canvas(surface);
-    TileImage tile;
+    TileCache cache;
     WalkView(NumberedTiles(files), colCount, HeightRule(files, colCount), offsets, width, height,
-             canvas, tile);
+             canvas, cache);
     return surface;
 }
 
@@ -111,8 +111,8 @@ TEST(View, AnErrorLeavesWhatWasPaintedBeforeIt) {
                             Tile(dir, "t13.bmp", 64, 32, 0x0000FF)};
     Bitmap surface(400, 200, kGrey);
     Canvas canvas(surface);
-    TileImage tile;
-    EXPECT_THROW(WalkView(NumberedTiles(files), 3, 1, {}, 400, 200, canvas, tile), EFOpenError);
+    TileCache cache;
+    EXPECT_THROW(WalkView(NumberedTiles(files), 3, 1, {}, 400, 200, canvas, cache), EFOpenError);
     EXPECT_EQ(surface.Pixel(70, 40), 0x00FF00u);  // cell 1, drawn
     EXPECT_EQ(surface.Pixel(140, 40), kBlack);    // cell 2, painted black before its tile failed
     EXPECT_EQ(surface.Pixel(200, 40), kGrey);     // cell 3, never reached
@@ -128,8 +128,8 @@ TEST(View, AFailureLeavesWhatLargerTilesReachedIntoTheCellsNotReached) {
                             dir.Dir() + "t12.bmp"};  // cell (1, 2): missing
     Bitmap surface(400, 300, kGrey);
     Canvas canvas(surface);
-    TileImage tile;
-    EXPECT_THROW(WalkView(NumberedTiles(files), 2, 1, {}, 400, 300, canvas, tile), EFOpenError);
+    TileCache cache;
+    EXPECT_THROW(WalkView(NumberedTiles(files), 2, 1, {}, 400, 300, canvas, cache), EFOpenError);
     const struct {
         int x, y;
         uint32_t colour;

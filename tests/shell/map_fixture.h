@@ -2,6 +2,7 @@
 // dialogs around it, for the widget tests.
 #pragma once
 
+#include <QApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -9,6 +10,7 @@
 #include <QStringList>
 #include <QTest>
 #include <QTextEdit>
+#include <QWheelEvent>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -103,6 +105,14 @@ inline Bitmap WalkedOver(Bitmap shown, const tv::TileList& files, int32_t colCou
     tv::test::LiteralWalk(files, colCount, rowCount,
                           {true, shiftX, shiftY, shown.Width(), shown.Height()}, canvas);
     return shown;
+}
+
+// Turns the wheel over the point `at` of form's client area.
+inline void TurnWheel(TForm1& form, QPoint at, QPoint angle, Qt::KeyboardModifiers modifiers = {}) {
+    const QPointF inForm = form.centralWidget()->mapTo(&form, at);
+    QWheelEvent wheel(inForm, form.mapToGlobal(inForm), QPoint(), angle, Qt::NoButton, modifiers,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&form, &wheel);
 }
 
 // The next modal window is the save dialog: types name into it at a normal pace and presses

@@ -2,14 +2,12 @@
 // button and the page keys, each checked against the walks it should leave on the client area.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QCursor>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
-#include <QWheelEvent>
 #include <filesystem>
 #include <vector>
 
@@ -24,14 +22,6 @@ namespace {
 using tv::Bitmap;
 using tv::ViewOffsets;
 using namespace test_map;
-
-// Turns the wheel over the point `at` of form's client area.
-void TurnWheel(TForm1& form, QPoint at, QPoint angle, Qt::KeyboardModifiers modifiers = {}) {
-    const QPointF inForm = form.centralWidget()->mapTo(&form, at);
-    QWheelEvent wheel(inForm, form.mapToGlobal(inForm), QPoint(), angle, Qt::NoButton, modifiers,
-                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(&form, &wheel);
-}
 
 // The map of map_fixture.h opened in a window whose client area is 500 x 480: the arrow keys
 // reach ShiftX -192 (Right once: 564 < 640) and ShiftY -576 (Down while 224 < 768 + ShiftY).

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "map_fixture.h"
@@ -17,6 +18,7 @@
 #include "qt_printers.h"
 #include "shell_lookup.h"
 #include "support/literal_walk.h"
+#include "support/real_picture.h"
 #include "support/temp_dir.h"
 #include "tform1.h"
 
@@ -160,6 +162,79 @@ TEST(MainWindowView, ATileThatCannotBeDrawnIsReportedOnce) {
     ReadErrorBox(driver, texts);
     Choose(form, "NFOpen");
     EXPECT_EQ(texts, QStringList{"Stream read error."});
+    EXPECT_TRUE(driver.Done());
+    EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(',').toStdString();
+}
+
+// shown with the grid walked over it from the files as they are now, as far as the walk gets.
+Bitmap WalkedAsFarAsItGoes(Bitmap shown, const tv::TileList& files, int32_t shiftX,
+                           int32_t shiftY) {
+    tv::Canvas canvas(shown);
+    int32_t rowCount = 0;
+    try {
+        tv::test::LiteralWalk(files, kColumns, rowCount,
+                              {true, shiftX, shiftY, shown.Width(), shown.Height()}, canvas);
+    } catch (const tv::Error&) {
+    }
+    return shown;
+}
+
+// The window draws again what it has decoded before, never a tile whose file has changed since:
+// whatever moves the view, it shows the files as they are.
+TEST(MainWindowView, ShowsEachTileAsItsFileIsNow) {
+    const tv::test::TempDir dir;
+    const tv::TileList files = WriteMap(dir);
+    TForm1 form;
+    form.show();
+    ModalDriver driver;
+    Open(form, driver, dir.Dir() + "t1002.bmp");
+    QWidget& area = *form.centralWidget();
+    const auto rewrite = [&](int n) {
+        tv::test::RewriteTileKeepingTimes(files[n - 1], tv::test::RealPiece(n * 40, n * 9, 64, 32));
+    };
+    QStringList errors;
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        std::function<void()> act;
+        bool erases;
+        int32_t shiftX, shiftY;  // after the act
+    } steps[] = {
+        {"nothing changed, Обновить", [] {}, [&] { Choose(form, "DRep"); }, false, 0, 0},
+        {"tile 13 rewritten in place, its size and times kept, Обновить", [&] { rewrite(13); },
+         [&] { Choose(form, "DRep"); }, false, 0, 0},
+        {"tile 14 replaced by a file renamed over it, the arrow key Down",
+         [&] { tv::test::ReplaceTileKeepingTimes(files[13], tv::test::RealPiece(7, 99, 64, 32)); },
+         [&] { QTest::keyClick(&form, Qt::Key_Down); }, false, 0, -192},
+        {"tile 23 rewritten, a step of a drag", [&] { rewrite(23); },
+         [&] {
+             QTest::mousePress(&area, Qt::LeftButton, {}, QPoint(300, 300));
+             QTest::mouseMove(&area, QPoint(300, 310));
+             QTest::mouseRelease(&area, Qt::LeftButton, {}, QPoint(300, 310));
+         },
+         true, 0, -182},
+        {"tile 33 rewritten, a notch of the wheel", [&] { rewrite(33); },
+         [&] { TurnWheel(form, QPoint(300, 300), QPoint(0, 120)); }, false, 0, 10},
+        {"tile 15 deleted, Обновить", [&] { std::filesystem::remove(files[14]); },
+         [&] {
+             ReadErrorBox(driver, errors);
+             Choose(form, "DRep");
+         },
+         false, 0, 10},
+        {"tile 15 back with another picture, Очистить",
+         [&] { tv::test::WriteTile(files[14], tv::test::RealPiece(300, 200, 64, 32)); },
+         [&] { Choose(form, "NClr"); }, true, 0, 10},
+    };
+    Bitmap expected = Shown(form);
+    for (const auto& step : steps) {
+        step.change();
+        step.act();
+        expected = WalkedAsFarAsItGoes(step.erases ? Erased(form) : expected, files, step.shiftX,
+                                       step.shiftY);
+        ASSERT_EQ(Difference(Shown(form), expected), "") << step.what;
+    }
+    EXPECT_EQ(errors, QStringList{QString::fromStdString("Cannot open file \"" + files[14] +
+                                                         "\". No such file or directory.")});
     EXPECT_TRUE(driver.Done());
     EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(',').toStdString();
 }

@@ -1,12 +1,19 @@
-// Tile files for tests: a Bitmap written as a plain 24-bit BMP, the form tiles come in, and tiles
-// named and sized as an unpacked module has them. Quicker than the product's writer, which makes
-// every file safe on disk before it is renamed.
+// Tile files for tests: a Bitmap written as a plain 24-bit BMP, the form tiles come in, tiles
+// named and sized as an unpacked module has them, and tiles changed on disk in ways only a file's
+// inode tells. Quicker than the product's writer, which makes every file safe on disk before it
+// is renamed.
 #pragma once
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <stdexcept>
 #include <string>
 
 #include "platform/bitmap.h"
@@ -75,6 +82,41 @@ inline std::string WriteTile(const std::string& directory, int number, int digit
     WriteTile(directory + name,
               Bitmap(64, 32, (0x336699u * static_cast<uint32_t>(number)) & 0xFFFFFFu));
     return directory + name;
+}
+
+// Writes picture over the tile file at path in place, as many bytes as it has (picture is the
+// size of the one there), and sets the file's times back as they were: only the time of the
+// inode's change tells it was rewritten.
+inline void RewriteTileKeepingTimes(const std::string& path, const Bitmap& picture) {
+    struct stat before {};
+    if (stat(path.c_str(), &before) != 0) throw std::runtime_error("no tile " + path);
+    const std::string scratch = path + ".scratch";
+    WriteTile(scratch, picture);
+    std::ifstream in(scratch, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::filesystem::remove(scratch);
+    if (bytes.size() != static_cast<size_t>(before.st_size))
+        throw std::runtime_error("another size for " + path);
+    const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    const bool written =
+        fd >= 0 && pwrite(fd, bytes.data(), bytes.size(), 0) == static_cast<ssize_t>(bytes.size());
+    if (fd >= 0) close(fd);
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    if (!written || utimensat(AT_FDCWD, path.c_str(), times, 0) != 0)
+        throw std::runtime_error("cannot rewrite " + path);
+}
+
+// Renames a new file with picture, of the same size and times, over the tile file at path: only
+// its inode tells it is another file.
+inline void ReplaceTileKeepingTimes(const std::string& path, const Bitmap& picture) {
+    struct stat before {};
+    if (stat(path.c_str(), &before) != 0) throw std::runtime_error("no tile " + path);
+    const std::string other = path + ".new";
+    WriteTile(other, picture);
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    if (utimensat(AT_FDCWD, other.c_str(), times, 0) != 0)
+        throw std::runtime_error("cannot set the times of " + other);
+    std::filesystem::rename(other, path);
 }
 
 }  // namespace tv::test
