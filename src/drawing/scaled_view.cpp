@@ -120,6 +120,22 @@ void DrawScaledDown(const Pyramid& pyramid, int zoom, const ViewOffsets& offsets
     }
 }
 
+LevelSize PictureAt(int64_t mapWidth, int64_t mapHeight, int zoom) {
+    if (zoom <= 0) return LevelSizeOf(mapWidth, mapHeight, -zoom);
+    return {mapWidth << zoom, mapHeight << zoom};
+}
+
+ViewOffsets Settled(const ViewOffsets& offsets, const LevelSize& picture, int zoom, int width,
+                    int height) {
+    if (zoom >= 0) return offsets;
+    const auto settled = [](int32_t shift, int64_t length, int size, int32_t margin) {
+        // The picture's first pixel lies at margin + shift.
+        return length <= size ? Held((size - length) / 2 - margin) : shift;
+    };
+    return {settled(offsets.shiftX, picture.width, width, kCellWidth),
+            settled(offsets.shiftY, picture.height, height, kCellHeight)};
+}
+
 void WalkViewEnlarged(const NumberedTiles& tiles, int32_t colCount, int32_t rowCount, int zoom,
                       const ViewOffsets& offsets, int width, int height, Canvas& canvas,
                       TileCache& cache, Bitmap& scratch) {

@@ -31,6 +31,15 @@ int LowestZoom(int deepestLevel);
 // shows at the coarser). Held at the ends of the 32-bit range.
 ViewOffsets ZoomedAbout(const ViewOffsets& offsets, int from, int to, int x, int y);
 
+// The export's picture mapWidth x mapHeight as shown at zoom: 2^zoom of its size, rounded up below
+// 1:1 (level -zoom's size).
+LevelSize PictureAt(int64_t mapWidth, int64_t mapHeight, int zoom);
+
+// The offsets a view shows at: below 1:1 a picture that fits the surface across (or down) is
+// shown whole, centred that way, whatever offsets say; else offsets as they are.
+ViewOffsets Settled(const ViewOffsets& offsets, const LevelSize& picture, int zoom, int width,
+                    int height);
+
 // The part of the export's picture that a surface width x height shows at zoom, in the export's
 // pixels; at zoom 0 what ShownArea gives.
 MapArea ShownAreaAt(const ViewOffsets& offsets, int zoom, int width, int height);

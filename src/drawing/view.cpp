@@ -158,8 +158,21 @@ void WalkView(const NumberedTiles& tiles, int32_t colCount, int32_t rowCount,
     }
 }
 
+GridSpan GridAt(int32_t colCount, int32_t rowCount, int zoom) {
+    const int64_t width = int64_t{colCount} * kCellWidth;
+    const int64_t height = int64_t{rowCount} * kCellHeight;
+    if (zoom >= 0) return {width << zoom, height << zoom};
+    const int64_t round = (int64_t{1} << -zoom) - 1;
+    return {(width + round) >> -zoom, (height + round) >> -zoom};
+}
+
 ViewCommand KeyCommand(ViewKey key, const ViewOffsets& offsets, int32_t colCount, int32_t rowCount,
                        int width, int height) {
+    return KeyCommand(key, offsets, GridAt(colCount, rowCount), width, height);
+}
+
+ViewCommand KeyCommand(ViewKey key, const ViewOffsets& offsets, const GridSpan& grid, int width,
+                       int height) {
     // In 64 bits: none of these sums and products may wrap.
     const int64_t shiftX = offsets.shiftX;
     const int64_t shiftY = offsets.shiftY;
@@ -170,12 +183,12 @@ ViewCommand KeyCommand(ViewKey key, const ViewOffsets& offsets, int32_t colCount
         case ViewKey::kLeft:  // while the first column starts more than a cell left of the surface
             return when(shiftX + kCellWidth < -kCellWidth, ViewCommand::kScrollLeft);
         case ViewKey::kRight:  // while the last column starts more than a cell beyond the width
-            return when(int64_t{width} + kCellWidth < int64_t{colCount} * kCellWidth + shiftX,
+            return when(int64_t{width} + kCellWidth < grid.width + shiftX,
                         ViewCommand::kScrollRight);
         case ViewKey::kUp:
             return when(shiftY + kCellHeight < -kCellHeight, ViewCommand::kScrollUp);
         case ViewKey::kDown:  // while the last row lies below a line eight cells above the bottom
-            return when(int64_t{height} - kDownMargin < int64_t{rowCount} * kCellHeight + shiftY,
+            return when(int64_t{height} - kDownMargin < grid.height + shiftY,
                         ViewCommand::kScrollDown);
         case ViewKey::kClear:
         case ViewKey::kHome:

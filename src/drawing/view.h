@@ -43,11 +43,24 @@ enum class ViewCommand {
     kClear
 };
 
+// The grid of cells as the view shows it at a scale, in screen pixels: colCount x 64 by
+// rowCount x 32 (the stored height rule) at 1:1.
+struct GridSpan {
+    int64_t width = 0;
+    int64_t height = 0;
+};
+
+// The grid's span at zoom z (2^z of its size; see scaled_view.h), rounded up below 1:1.
+GridSpan GridAt(int32_t colCount, int32_t rowCount, int zoom = 0);
+
 // The command a key press runs on a loaded map, width x height being the surface's size: the
 // arrows scroll only while there is more of the grid that way, Clear (keypad 5 without Num Lock)
 // and Home centre, Delete clears.
 ViewCommand KeyCommand(ViewKey key, const ViewOffsets& offsets, int32_t colCount, int32_t rowCount,
                        int width, int height);
+// The same for the grid shown at any scale: the arrows' conditions hold in screen pixels.
+ViewCommand KeyCommand(ViewKey key, const ViewOffsets& offsets, const GridSpan& grid, int width,
+                       int height);
 
 // shift moved by delta, held at the ends of the 32-bit range rather than wrapping.
 int32_t Shifted(int32_t shift, int32_t delta);

@@ -29,11 +29,15 @@ int32_t MovedWithin(int32_t shift, int64_t delta, int32_t low, int32_t high) {
 }  // namespace
 
 ShiftRange KeyReach(int32_t colCount, int32_t rowCount, int width, int height) {
+    return KeyReach(GridAt(colCount, rowCount), width, height);
+}
+
+ShiftRange KeyReach(const GridSpan& grid, int width, int height) {
     // The conditions of Right and Down (KeyCommand) as thresholds on the offsets: Right acts while
-    // shiftX > width + 64 - colCount * 64, Down while shiftY > height - 256 - rowCount * 32. Left
+    // shiftX > width + 64 - grid.width, Down while shiftY > height - 256 - grid.height. Left
     // and Up act only below -128 and -64, so no press takes an offset above 0.
-    const int64_t right = int64_t{width} + kCellWidth - int64_t{colCount} * kCellWidth;
-    const int64_t down = int64_t{height} - 8 * kCellHeight - int64_t{rowCount} * kCellHeight;
+    const int64_t right = int64_t{width} + kCellWidth - grid.width;
+    const int64_t down = int64_t{height} - 8 * kCellHeight - grid.height;
     return {LowestStep(right), 0, LowestStep(down), 0};
 }
 

@@ -18,6 +18,8 @@ struct ShiftRange {
 };
 
 ShiftRange KeyReach(int32_t colCount, int32_t rowCount, int width, int height);
+// The same for the grid shown at any scale (see GridAt).
+ShiftRange KeyReach(const GridSpan& grid, int width, int height);
 
 // offsets moved by (dx, dy) pixels, held within reach. An offset that lies outside it already
 // (the menu's commands have no limits) is not held back there: it may move towards the range,

@@ -6,7 +6,9 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QNativeGestureEvent>
 #include <QWheelEvent>
+#include <cmath>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -19,6 +21,7 @@
 #include "catalogue/tile_list.h"
 #include "drawing/export.h"
 #include "drawing/view.h"
+#include "map_view.h"
 #include "platform/canvas.h"
 #include "platform/errors.h"
 #include "platform/widgets/application.h"
@@ -42,6 +45,13 @@ std::string MapDirectory(const tv::TileList& files) {
     if (files.empty()) return {};
     const std::string& entry = files.front();
     return entry.substr(0, entry.rfind('/') + 1);
+}
+
+// The name of the folder a list was read from, as the window shows names.
+QString MapFolderName(const tv::TileList& files) {
+    std::string folder = MapDirectory(files);
+    if (folder.ends_with('/')) folder.pop_back();
+    return tv::MarkedPath(folder.substr(folder.rfind('/') + 1));
 }
 
 // Runs work on the map of files. An error that names no file of its own then names the map's
@@ -89,6 +99,18 @@ TForm1::TForm1(QWidget* parent)
       DPict(new tv::OpenPictureDialog(this)),
       SavePictureDialog1(new tv::SavePictureDialog(this)) {
     ui.setupUi(this);
+    view_ = new MapView(*ui.centralwidget, this);
+    caption_ = windowTitle();
+    // Besides the menu's own: Ctrl+= for the key that + shares, and the keypad's + and - with
+    // or without Ctrl.
+    const auto keys = [](Qt::KeyboardModifiers modifiers, Qt::Key key) {
+        return QKeySequence(QKeyCombination(modifiers, key));
+    };
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier, keypad = Qt::KeypadModifier;
+    ui.NZoomIn->setShortcuts({keys(ctrl, Qt::Key_Plus), keys(ctrl, Qt::Key_Equal),
+                              keys(keypad, Qt::Key_Plus), keys(ctrl | keypad, Qt::Key_Plus)});
+    ui.NZoomOut->setShortcuts({keys(ctrl, Qt::Key_Minus), keys(keypad, Qt::Key_Minus),
+                               keys(ctrl | keypad, Qt::Key_Minus)});
     DPict->setObjectName(QStringLiteral("DPict"));
     SavePictureDialog1->setObjectName(QStringLiteral("SavePictureDialog1"));
     ConnectCommands();
@@ -119,6 +141,8 @@ void TForm1::ConnectCommands() {
         {ui.NRight, &TForm1::NRightClick},       {ui.NCentr, &TForm1::NCentrClick},
         {ui.NAProg, &TForm1::NAProgClick},       {ui.NHelp, &TForm1::NHelpClick},
         {ui.NOverview, &TForm1::NOverviewClick}, {ui.NWidth, &TForm1::NWidthClick},
+        {ui.NZoomIn, &TForm1::NZoomInClick},     {ui.NZoomOut, &TForm1::NZoomOutClick},
+        {ui.NZoom1, &TForm1::NZoom1Click},
     };
     for (const auto& [item, command] : commands) {
         connect(item, &QAction::triggered, this, [this, command = command] {
@@ -127,6 +151,8 @@ void TForm1::ConnectCommands() {
         });
     }
     tv::ConnectGuarded(ui.centralwidget, &tv::Surface::Exposed, this, &TForm1::FormPaint);
+    // Below 1:1 the view fills in as the levels are built.
+    tv::ConnectGuarded(view_, &MapView::BuildStep, this, &TForm1::LevelsGrew);
     tv::ConnectGuarded(DPict, &tv::OpenPictureDialog::CanClose, this, &TForm1::DPictCanClose);
     tv::ConnectGuarded(DPict, &tv::OpenPictureDialog::Closed, this, &TForm1::DPictClose);
 }
@@ -172,15 +198,11 @@ void TForm1::Walk() {
     // Before any list is loaded there is no last entry for the height rule: nothing to walk.
     if (state_.FileCount() == 0) return;
     tv::Surface& surface = *ui.centralwidget;
-    if (Overview)
-        Overview->ShowView({state_.ShiftX, state_.ShiftY}, surface.width(), surface.height());
     try {
         ConcerningMap(state_.Files.Files(), [&] {
             state_.RowCount = tv::HeightRule(state_.Files.Files(), state_.ColCount);
-            tv::Canvas canvas(surface.Pixels());
-            tv::WalkView(state_.Files, state_.ColCount, state_.RowCount,
-                         {state_.ShiftX, state_.ShiftY}, surface.width(), surface.height(), canvas,
-                         tiles_);
+            if (Overview) Overview->ShowView(view_->Shown(state_));
+            view_->Draw(state_);
         });
     } catch (const std::exception& error) {
         surface.Present();  // what was painted before the error stays painted
@@ -212,6 +234,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
         return;
     }
     QMainWindow::closeEvent(event);
+    if (event->isAccepted()) view_->Cancel();
 }
 
 void TForm1::FormCreate() {
@@ -234,9 +257,8 @@ void TForm1::FormPaint() {
 void TForm1::FormKeyDown(QKeyEvent& key) {
     if (state_.Tag != 1) return;
     const tv::Surface& surface = *ui.centralwidget;
-    RunViewCommand(tv::KeyCommand(ViewKeyOf(key.key()), {state_.ShiftX, state_.ShiftY},
-                                  state_.ColCount, state_.RowCount, surface.width(),
-                                  surface.height()));
+    RunViewCommand(tv::KeyCommand(ViewKeyOf(key.key()), view_->Settled(state_),
+                                  view_->Grid(state_), surface.width(), surface.height()));
 }
 
 void TForm1::RunViewCommand(tv::ViewCommand command) {
@@ -270,6 +292,13 @@ void TForm1::wheelEvent(QWheelEvent* event) {
         return;
     }
     event->accept();
+    if (event->modifiers().testFlag(Qt::ControlModifier)) {
+        const QPoint angle = event->angleDelta();
+        const int notches = zoomWheel_.Turn(0, angle.x() + angle.y(), false).up;
+        if (notches != 0)
+            ZoomAbout(notches > 0 ? view_->NextZoom(1) : view_->NextZoom(-1), event->position());
+        return;
+    }
     tv::Application::Guard([&] { WheelTurned(*event); });
 }
 
@@ -312,12 +341,19 @@ bool TForm1::event(QEvent* event) {
     // A modal window that comes up over this one (an error box, a dialog) takes the pointer, and
     // the button's release with it: the drag ends now.
     if (event->type() == QEvent::WindowBlocked) EndDrag();
+    if (event->type() == QEvent::NativeGesture) {
+        const auto& gesture = static_cast<const QNativeGestureEvent&>(*event);
+        if (gesture.gestureType() == Qt::ZoomNativeGesture && state_.Tag == 1) {
+            Pinched(gesture.value(), gesture.position());
+            return true;
+        }
+        if (gesture.gestureType() == Qt::EndNativeGesture) pinched_ = 0;
+    }
     return QMainWindow::event(event);
 }
 
 tv::ShiftRange TForm1::KeyReach() const {
-    const tv::Surface& surface = *ui.centralwidget;
-    return tv::KeyReach(state_.ColCount, state_.RowCount, surface.width(), surface.height());
+    return view_->Reach(state_);
 }
 
 bool TForm1::OnClientArea(QPointF at) const {
@@ -336,9 +372,8 @@ void TForm1::ScrollByNotches(int notches, tv::ViewKey forward, tv::ViewKey back)
     const tv::ViewKey key = notches > 0 ? forward : back;
     for (int notch = 0; notch < std::abs(notches); ++notch) {
         const tv::Surface& surface = *ui.centralwidget;
-        const tv::ViewCommand command =
-            tv::KeyCommand(key, {state_.ShiftX, state_.ShiftY}, state_.ColCount, state_.RowCount,
-                           surface.width(), surface.height());
+        const tv::ViewCommand command = tv::KeyCommand(
+            key, view_->Settled(state_), view_->Grid(state_), surface.width(), surface.height());
         // Refused once, the key stays refused: the rest of the notches have nothing to do.
         if (command == tv::ViewCommand::kNone) break;
         RunViewCommand(command);
@@ -355,7 +390,7 @@ void TForm1::PageKeyDown(const QKeyEvent& key) {
         move = shift ? tv::PageMove::kLeft : tv::PageMove::kUp;
     else
         return;
-    const tv::ViewOffsets from{state_.ShiftX, state_.ShiftY};
+    const tv::ViewOffsets from = view_->Settled(state_);
     const tv::Surface& surface = *ui.centralwidget;
     const tv::ViewOffsets to = tv::Paged(move, from, KeyReach(), surface.width(), surface.height());
     if (to == from) return;
@@ -366,7 +401,7 @@ void TForm1::PageKeyDown(const QKeyEvent& key) {
 }
 
 void TForm1::DragBy(QPoint moved) {
-    const tv::ViewOffsets from{state_.ShiftX, state_.ShiftY};
+    const tv::ViewOffsets from = view_->Settled(state_);
     const tv::ViewOffsets to = tv::MovedWithin(from, moved.x(), moved.y(), KeyReach());
     // A press without a move, or a move past the range's end, has nothing new to show.
     if (to == from) return;
@@ -402,6 +437,9 @@ void TForm1::NExitClick() {
 }
 
 void TForm1::DRepClick() {
+    // Asked for by the user (not as a scroll's walk) after tiles changed on disk, the scaled-down
+    // pictures are built again too.
+    if (commandDepth_ == 1 && view_->TilesChanged(state_)) RebuildLevels();
     Walk();
 }
 
@@ -439,14 +477,14 @@ void TForm1::NCentrClick() {
 void TForm1::NWidthClick() {
     // Before any list is loaded there is no map to size.
     if (state_.FileCount() == 0) return;
-    WidthDialog dialog(state_.Files, inferredColCount_, state_.ColCount, suggestedColCount_, this);
+    WidthDialog dialog(state_.Files, state_.InferredColCount, state_.ColCount,
+                       state_.SuggestedColCount, this);
     const bool accepted = dialog.exec() == QDialog::Accepted;
-    suggestedColCount_ = dialog.Suggestion();
+    state_.SuggestedColCount = dialog.Suggestion();
     if (!accepted) return;
-    userColCount_ = dialog.ColCount();
-    state_.ColCount = *userColCount_;
-    if (Overview && Overview->isVisible())
-        Overview->ShowMap(std::make_shared<tv::NumberedTiles>(state_.Files), state_.ColCount);
+    state_.ChosenColCount = dialog.ColCount();
+    state_.ColCount = *state_.ChosenColCount;
+    RebuildLevels();
     // The map takes its new shape as a newly opened one does.
     ui.NCentr->trigger();
     ui.DRep->trigger();
@@ -475,13 +513,14 @@ void TForm1::NOverviewClick() {
         Overview = new TOverview(this);
         Overview->setObjectName(QStringLiteral("Overview"));
         tv::ConnectGuarded(Overview, &TOverview::Pointed, this, &TForm1::OverviewPointed);
+        connect(view_, &MapView::BuildStep, Overview,
+                [this](const std::shared_ptr<const tv::PyramidStep>& step) {
+                    Overview->Take(*step);
+                });
+        connect(view_, &MapView::BuildEnded, Overview, &TOverview::Ended);
+        ShowLevelsInOverview();
     }
-    // Opened again, it is built afresh: closing it stopped the build.
-    if (!Overview->isVisible()) {
-        Overview->ShowMap(std::make_shared<tv::NumberedTiles>(state_.Files), state_.ColCount);
-        const tv::Surface& surface = *ui.centralwidget;
-        Overview->ShowView({state_.ShiftX, state_.ShiftY}, surface.width(), surface.height());
-    }
+    if (!Overview->isVisible() && state_.Tag == 1) Overview->ShowView(view_->Shown(state_));
     Overview->show();
     Overview->raise();
     Overview->activateWindow();
@@ -489,9 +528,7 @@ void TForm1::NOverviewClick() {
 
 void TForm1::OverviewPointed(qint64 x, qint64 y) {
     if (state_.Tag != 1) return;
-    const tv::Surface& surface = *ui.centralwidget;
-    const tv::ViewOffsets at =
-        tv::Clamped(tv::CentredOn(x, y, surface.width(), surface.height()), KeyReach());
+    const tv::ViewOffsets at = tv::Clamped(view_->CentredOn(x, y), KeyReach());
     state_.ShiftX = at.shiftX;
     state_.ShiftY = at.shiftY;
     ui.NClr->trigger();
@@ -533,17 +570,72 @@ void TForm1::ArrangeTiles() {
         colCount = tv::InferColCount(files);
     });
     state_.Files = tv::NumberedTiles(std::move(files));
-    inferredColCount_ = colCount;
+    state_.InferredColCount = colCount;
     // The width the user chose holds until another list is opened.
     if (!sameList) {
-        userColCount_.reset();
-        suggestedColCount_.reset();
+        state_.ChosenColCount.reset();
+        state_.SuggestedColCount.reset();
     }
-    state_.ColCount = userColCount_.value_or(colCount);
+    state_.ColCount = state_.ChosenColCount.value_or(colCount);
     state_.Tag = 1;
-    if (Overview && Overview->isVisible())
-        Overview->ShowMap(std::make_shared<tv::NumberedTiles>(state_.Files), state_.ColCount);
+    RebuildLevels();
     ui.NCentr->trigger();
     ui.DRep->trigger();
     ui.NClr->trigger();
+}
+
+void TForm1::RebuildLevels() {
+    view_->Rebuild(state_);
+    if (Overview) ShowLevelsInOverview();
+    ShowCaption();
+}
+
+void TForm1::ShowCaption() {
+    if (state_.Tag != 1 || view_->Zoom() == 0) {
+        setWindowTitle(caption_);
+        return;
+    }
+    setWindowTitle(QStringLiteral("%1 \u2014 %2 \u2014 %3")
+                       .arg(MapFolderName(state_.Files.Files()), view_->ScaleText(), caption_));
+}
+
+void TForm1::ZoomAbout(int zoom, QPointF at) {
+    if (state_.Tag != 1 || busy_ || zoom == view_->Zoom()) return;
+    const QPoint point = ui.centralwidget->mapFrom(this, at.toPoint());
+    view_->ZoomTo(zoom, point.x(), point.y(), state_);
+    ShowCaption();
+    // Erased first: the picture at another scale covers another part of the surface.
+    ui.NClr->trigger();
+}
+
+void TForm1::Pinched(double scale, QPointF at) {
+    // A pinch reports its growth step by step; each doubling (or halving) is one zoom step.
+    pinched_ += std::log2(1 + scale);
+    while (std::abs(pinched_) >= 1) {
+        const int step = pinched_ > 0 ? 1 : -1;
+        pinched_ -= step;
+        tv::Application::Guard([&] { ZoomAbout(view_->NextZoom(step), at); });
+    }
+}
+
+void TForm1::NZoomInClick() {
+    ZoomAbout(view_->NextZoom(1), ui.centralwidget->geometry().center());
+}
+
+void TForm1::NZoomOutClick() {
+    ZoomAbout(view_->NextZoom(-1), ui.centralwidget->geometry().center());
+}
+
+void TForm1::NZoom1Click() {
+    ZoomAbout(0, ui.centralwidget->geometry().center());
+}
+
+void TForm1::ShowLevelsInOverview() {
+    Overview->ShowMap(state_.Levels);
+    Overview->Take(view_->Progress());
+    if (!view_->Building()) Overview->Ended(view_->Failure());
+}
+
+void TForm1::LevelsGrew() {
+    if (view_->Zoom() < 0 && state_.Tag == 1 && !busy_) Walk();
 }

@@ -8,11 +8,11 @@
 #include <optional>
 #include <string>
 
-#include "drawing/tile_cache.h"
 #include "drawing/view_moves.h"
 #include "map_state.h"
 #include "ui_tform1.h"
 
+class MapView;
 class QCloseEvent;
 class QKeyEvent;
 class QMouseEvent;
@@ -75,6 +75,17 @@ class TForm1 : public QMainWindow {
     bool OnClientArea(QPointF at) const;
     void WheelTurned(const QWheelEvent& wheel);
     void ScrollByNotches(int notches, tv::ViewKey forward, tv::ViewKey back);
+    // The scale: Ctrl with the wheel or a pinch zooms about the pointer, the menu's commands
+    // about the surface's centre.
+    void ZoomAbout(int zoom, QPointF at);
+    void Pinched(double scale, QPointF at);
+    void ShowCaption();
+    // Builds the scaled-down pictures of the map as it now stands, for the view and the overview.
+    void RebuildLevels();
+    // The overview shows the map's pyramid and its build so far.
+    void ShowLevelsInOverview();
+    // Below 1:1 the view fills in as the levels are built.
+    void LevelsGrew();
     void PageKeyDown(const QKeyEvent& key);
     void DragBy(QPoint moved);
     void EndDrag();
@@ -99,6 +110,9 @@ class TForm1 : public QMainWindow {
     void NAProgClick();
     void NHelpClick();
     void NOverviewClick();
+    void NZoomInClick();
+    void NZoomOutClick();
+    void NZoom1Click();
 
     // The overview's pointer: the view is centred on the map's pixel (x, y) within the arrow keys'
     // reach, erased and walked.
@@ -118,15 +132,15 @@ class TForm1 : public QMainWindow {
     TOverview* Overview = nullptr;  // made when first asked for
     MapState state_;
     std::optional<tv::TileList> scanned_;  // a list scanned from the dialog, to be arranged
-    tv::TileCache tiles_;   // the hidden Image1, which reads each tile, and the tiles it kept
+    MapView* view_;  // the view at any scale, and the hidden Image1 that reads each tile
+    QString caption_;  // the window's caption as designed
     int commandDepth_ = 0;  // commands running, the user's own outermost
     bool busy_ = false;     // a list is being put in order or exported: paints do not walk
     bool exposedWhileBusy_ = false;  // an area was erased for a walk that busy_ held back
     bool closeAsked_ = false;        // a close came while busy_: it happens when the command ends
     std::string lastFailure_;        // the error a walk last showed, until a walk succeeds
     tv::Wheel wheel_;
+    tv::Wheel zoomWheel_;  // the wheel's notches with Ctrl
+    double pinched_ = 0;   // a pinch's zoom not yet made into a whole step, as a power of 2
     std::optional<QPoint> dragAt_;              // in a drag: where the pointer was at its last step
-    int32_t inferredColCount_ = 0;              // the width the loaded list's numbers give
-    std::optional<int32_t> userColCount_;       // the width the user chose for the loaded list
-    std::optional<int32_t> suggestedColCount_;  // the width its pictures suggest, once known
 };

@@ -1,132 +1,90 @@
 #include "toverview.h"
 
-#include <sys/resource.h>
-#include <unistd.h>
-#include <QCloseEvent>
-#include <QHideEvent>
-#include <QThread>
-
-#include <exception>
+#include <QShowEvent>
 #include <utility>
 
-#include "platform/errors.h"
-
-namespace {
-
-constexpr int kWorkerNiceness = 5;
-
-}  // namespace
+#include "drawing/overview.h"
 
 TOverview::TOverview(QWidget* parent) : QWidget(parent, Qt::Window) {
     ui.setupUi(this);
     connect(ui.Picture, &OverviewPicture::Pointed, this, &TOverview::Pointed);
-    // Emitted by the worker: queued, so that they run on the window's thread, and dropped with
-    // the window when it goes before them.
-    connect(this, &TOverview::BuildStarted, this, &TOverview::Started, Qt::QueuedConnection);
-    connect(this, &TOverview::BandBuilt, this, &TOverview::Take, Qt::QueuedConnection);
-    connect(this, &TOverview::BuildEnded, this, &TOverview::Ended, Qt::QueuedConnection);
     ShowStatus();
 }
 
-TOverview::~TOverview() {
-    Cancel();
-}
-
-void TOverview::ShowMap(std::shared_ptr<const tv::NumberedTiles> tiles, int32_t colCount) {
-    Cancel();
-    const int build = ++build_;
-    ui.Picture->Start({}, 0, 0);
+void TOverview::ShowMap(std::shared_ptr<const tv::Pyramid> pyramid) {
+    pyramid_ = std::move(pyramid);
+    shownRows_ = 0;
     percent_ = 0;
     drawn_ = 0;
     unread_ = 0;
     error_.clear();
-    hasMap_ = tiles && tiles->Size() > 0;
+    hasMap_ = pyramid_ && pyramid_->DeepestLevel() > 0;
     building_ = hasMap_;
-    ShowStatus();
-    if (!hasMap_) return;
-    cancelled_ = std::make_shared<std::atomic<bool>>(false);
-    worker_ =
-        QThread::create([this, build, tiles = std::move(tiles), colCount, cancelled = cancelled_] {
-            Run(build, tiles, colCount, *cancelled);
-        });
-    worker_->setObjectName(QStringLiteral("OverviewWorker"));
-    worker_->start();
-}
-
-void TOverview::ShowView(const tv::ViewOffsets& offsets, int width, int height) {
-    ui.Picture->SetFrame(tv::ShownArea(offsets, width, height));
-}
-
-void TOverview::Run(int build, const std::shared_ptr<const tv::NumberedTiles>& tiles,
-                    int32_t colCount, const std::atomic<bool>& cancelled) {
-    // Where both want the processor, the window's thread goes first: the build may take a little
-    // longer, the keys are answered at once. (Qt's thread priorities do nothing under Linux's
-    // normal scheduling; a thread's niceness does.)
-    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkerNiceness);
-    try {
-        tv::OverviewBuild overview(*tiles, colCount);
-        emit BuildStarted(build, overview.Size(), overview.MapWidth(), overview.MapHeight());
-        for (;;) {
-            auto band = std::make_shared<tv::OverviewBand>();
-            if (!overview.Next(*band, cancelled)) break;
-            emit BandBuilt(build, std::move(band));
-        }
-        if (!cancelled) emit BuildEnded(build, {});
-    } catch (const std::exception& error) {
-        // The walk's own error (a number that does not convert, a width of 0) or memory running
-        // out: the build ends with what it has shown.
-        emit BuildEnded(build, QString::fromStdString(tv::ErrorMessage(error)));
+    if (hasMap_) {
+        const int level = Level();
+        const tv::LevelSize size = pyramid_->SizeOf(level);
+        // A level's pixel stands for a square of the export's 2^level pixels, those beyond the
+        // picture's edges black.
+        ui.Picture->Start({static_cast<int>(size.width), static_cast<int>(size.height)},
+                          size.width << level, size.height << level);
+    } else {
+        ui.Picture->Start({}, 0, 0);
     }
-}
-
-void TOverview::Started(int build, tv::OverviewSize size, qint64 mapWidth, qint64 mapHeight) {
-    if (build != build_) return;
-    ui.Picture->Start(size, mapWidth, mapHeight);
-}
-
-void TOverview::Take(int build, const std::shared_ptr<const tv::OverviewBand>& band) {
-    if (build != build_) return;
-    ui.Picture->Add(*band);
-    percent_ = band->percent;
-    drawn_ = band->tilesDrawn;
-    unread_ = band->tilesUnread;
     ShowStatus();
 }
 
-void TOverview::Ended(int build, const QString& error) {
-    if (build != build_) return;
+int TOverview::Level() const {
+    int level = pyramid_->DeepestLevel();
+    while (level - 1 >= pyramid_->FirstLevel() && level - 1 > 0) {
+        const tv::LevelSize finer = pyramid_->SizeOf(level - 1);
+        if (finer.width > tv::kOverviewLimit || finer.height > tv::kOverviewLimit) break;
+        --level;
+    }
+    return level;
+}
+
+void TOverview::CatchUp() {
+    if (!hasMap_ || !isVisible()) return;
+    const int level = Level();
+    const tv::LevelPicture& picture = pyramid_->Level(level);
+    const int built = pyramid_->BuiltRows(level);
+    if (built <= shownRows_) return;
+    tv::OverviewBand band;
+    band.top = shownRows_;
+    band.pixels.Reset(picture.Width(), built - shownRows_);
+    for (int y = shownRows_; y < built; ++y)
+        std::copy_n(picture.Row(y), picture.Width(), band.pixels.Row(y - shownRows_));
+    ui.Picture->Add(band);
+    shownRows_ = built;
+}
+
+void TOverview::Take(const tv::PyramidStep& step) {
+    if (!hasMap_) return;
+    tv::OverviewBand band;
+    band.unread = step.unread;
+    ui.Picture->Add(band);
+    percent_ = step.percent;
+    drawn_ = step.tilesDrawn;
+    unread_ = step.tilesUnread;
+    CatchUp();
+    ShowStatus();
+}
+
+void TOverview::Ended(const QString& error) {
     building_ = false;
     error_ = error;
+    CatchUp();
     ShowStatus();
 }
 
-void TOverview::Cancel() {
-    if (cancelled_) cancelled_->store(true);
-    if (worker_) {
-        // The worker checks the flag before each tile: it ends within one tile's read.
-        worker_->wait();
-        delete worker_;
-        worker_ = nullptr;
-    }
-    cancelled_.reset();
-    if (building_) {
-        building_ = false;
-        error_ = QStringLiteral("прервано");
-    }
-    ++build_;
+void TOverview::ShowView(const tv::MapArea& area) {
+    ui.Picture->SetFrame(area);
 }
 
-void TOverview::closeEvent(QCloseEvent* event) {
-    Cancel();
-    ShowStatus();
-    QWidget::closeEvent(event);
-}
-
-void TOverview::hideEvent(QHideEvent* event) {
-    // Hidden by the program or closed by the user; a window manager's minimising keeps it going.
-    if (!event->spontaneous()) Cancel();
-    ShowStatus();
-    QWidget::hideEvent(event);
+void TOverview::showEvent(QShowEvent* event) {
+    // Hidden, it lets the rows built meanwhile wait.
+    CatchUp();
+    QWidget::showEvent(event);
 }
 
 void TOverview::ShowStatus() {

@@ -1,64 +1,48 @@
-// The overview window: the whole map scaled down, built in the background from one read of each
-// tile, with a frame around what the main window shows. A click or a drag in it asks the main
-// window to show the map around the pointer.
+// The overview window: the whole map scaled down, drawn from the main window's pyramid as its
+// build goes on, with a frame around what the main window shows. A click or a drag in it asks
+// the main window to show the map around the pointer.
 #pragma once
 
 #include <QWidget>
-#include <atomic>
 #include <memory>
 
-#include "catalogue/numbered_tiles.h"
-#include "drawing/overview.h"
+#include "drawing/pyramid.h"
+#include "drawing/pyramid_build.h"
 #include "ui_toverview.h"
-
-class QThread;
 
 class TOverview : public QWidget {
     Q_OBJECT
 
   public:
     explicit TOverview(QWidget* parent = nullptr);
-    // Cancels the build and waits for its worker.
-    ~TOverview() override;
 
-    // Builds the overview of tiles, colCount cells wide, anew; the build under way is cancelled
-    // and nothing of it is shown any more. No tiles: an empty overview.
-    void ShowMap(std::shared_ptr<const tv::NumberedTiles> tiles, int32_t colCount);
-    // What the main window shows: a surface width x height at offsets.
-    void ShowView(const tv::ViewOffsets& offsets, int width, int height);
+    // Shows the map of pyramid, which its build fills in: Take each of the build's steps from now
+    // on, then its end. None: no map (or no memory for its pictures).
+    void ShowMap(std::shared_ptr<const tv::Pyramid> pyramid);
+    // The build's progress (the cells it could not read since its last step among it), and its
+    // end: an error's text, or none.
+    void Take(const tv::PyramidStep& step);
+    void Ended(const QString& error);
+    // The part of the export's picture that the main window shows.
+    void ShowView(const tv::MapArea& area);
 
   signals:
     // The user pointed at the map's pixel (x, y), in the export's placement.
     void Pointed(qint64 x, qint64 y);
 
-    // What the worker sends back, each with the number of the build it belongs to, queued to the
-    // window's thread: a build's size, its bands, and its end (an error's text, or none).
-    void BuildStarted(int build, tv::OverviewSize size, qint64 mapWidth, qint64 mapHeight);
-    void BandBuilt(int build, std::shared_ptr<const tv::OverviewBand> band);
-    void BuildEnded(int build, QString error);
-
   protected:
-    // Closed or hidden, the overview stops its build.
-    void closeEvent(QCloseEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
-    // The worker's results, shown unless they belong to a build the window has left.
-    void Started(int build, tv::OverviewSize size, qint64 mapWidth, qint64 mapHeight);
-    void Take(int build, const std::shared_ptr<const tv::OverviewBand>& band);
-    void Ended(int build, const QString& error);
-    // The worker's work: the whole build of tiles, each result sent back as a value through the
-    // signals above. It reads only what it is given, never the window's state.
-    void Run(int build, const std::shared_ptr<const tv::NumberedTiles>& tiles, int32_t colCount,
-             const std::atomic<bool>& cancelled);
-    // Stops the build under way, if any, and waits for its worker.
-    void Cancel();
+    // The pyramid's level shown: the finest that fits the overview's size.
+    int Level() const;
+    // Copies the rows of the level that its build has finished since the last look.
+    void CatchUp();
     void ShowStatus();
 
     Ui::TOverview ui;
-    QThread* worker_ = nullptr;
-    std::shared_ptr<std::atomic<bool>> cancelled_;
-    int build_ = 0;  // the build whose results are shown; those of earlier ones are dropped
+    std::shared_ptr<const tv::Pyramid> pyramid_;
+    int shownRows_ = 0;  // the level's rows copied into the picture
     int percent_ = 0;
     int64_t drawn_ = 0;
     int64_t unread_ = 0;

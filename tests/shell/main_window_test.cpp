@@ -53,7 +53,11 @@ TEST(MainWindow, HasTheMenuTree) {
           {"NCentr", "Центровать", ""},
           {"N4", "", ""},
           {"NOverview", "Обзор карты", "M"},
-          {"NWidth", "Ширина карты...", ""}}},
+          {"NWidth", "Ширина карты...", ""},
+          {"N5", "", ""},
+          {"NZoomIn", "Крупнее", "Ctrl++"},
+          {"NZoomOut", "Мельче", "Ctrl+-"},
+          {"NZoom1", "Масштаб 1:1", "Ctrl+0"}}},
         {"NAbout", "Помощь", {{"NAProg", "О Пргорамме", ""}, {"NHelp", "Помощь", ""}}},
     };
     TForm1 form;
