@@ -155,8 +155,8 @@ void MapView::Draw(const MapState& state) {
         tv::WalkView(state.Files, state.ColCount, state.RowCount, at, width, height, canvas,
                      tiles_);
     else if (zoom_ > 0)
-        tv::WalkViewEnlarged(state.Files, state.ColCount, state.RowCount, zoom_, at, width,
-                             height, canvas, tiles_, scratch_);
+        tv::WalkViewEnlarged(state.Files, state.ColCount, state.RowCount, zoom_, at, width, height,
+                             canvas, tiles_, scratch_);
     else if (pyramid_)
         tv::DrawScaledDown(*pyramid_, zoom_, at, width, height, canvas);
 }

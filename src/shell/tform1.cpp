@@ -257,8 +257,8 @@ void TForm1::FormPaint() {
 void TForm1::FormKeyDown(QKeyEvent& key) {
     if (state_.Tag != 1) return;
     const tv::Surface& surface = *ui.centralwidget;
-    RunViewCommand(tv::KeyCommand(ViewKeyOf(key.key()), view_->Settled(state_),
-                                  view_->Grid(state_), surface.width(), surface.height()));
+    RunViewCommand(tv::KeyCommand(ViewKeyOf(key.key()), view_->Settled(state_), view_->Grid(state_),
+                                  surface.width(), surface.height()));
 }
 
 void TForm1::RunViewCommand(tv::ViewCommand command) {
@@ -513,10 +513,9 @@ void TForm1::NOverviewClick() {
         Overview = new TOverview(this);
         Overview->setObjectName(QStringLiteral("Overview"));
         tv::ConnectGuarded(Overview, &TOverview::Pointed, this, &TForm1::OverviewPointed);
-        connect(view_, &MapView::BuildStep, Overview,
-                [this](const std::shared_ptr<const tv::PyramidStep>& step) {
-                    Overview->Take(*step);
-                });
+        connect(
+            view_, &MapView::BuildStep, Overview,
+            [this](const std::shared_ptr<const tv::PyramidStep>& step) { Overview->Take(*step); });
         connect(view_, &MapView::BuildEnded, Overview, &TOverview::Ended);
         ShowLevelsInOverview();
     }

@@ -132,8 +132,8 @@ class TForm1 : public QMainWindow {
     TOverview* Overview = nullptr;  // made when first asked for
     MapState state_;
     std::optional<tv::TileList> scanned_;  // a list scanned from the dialog, to be arranged
-    MapView* view_;  // the view at any scale, and the hidden Image1 that reads each tile
-    QString caption_;  // the window's caption as designed
+    MapView* view_;         // the view at any scale, and the hidden Image1 that reads each tile
+    QString caption_;       // the window's caption as designed
     int commandDepth_ = 0;  // commands running, the user's own outermost
     bool busy_ = false;     // a list is being put in order or exported: paints do not walk
     bool exposedWhileBusy_ = false;  // an area was erased for a walk that busy_ held back
@@ -142,5 +142,5 @@ class TForm1 : public QMainWindow {
     tv::Wheel wheel_;
     tv::Wheel zoomWheel_;  // the wheel's notches with Ctrl
     double pinched_ = 0;   // a pinch's zoom not yet made into a whole step, as a power of 2
-    std::optional<QPoint> dragAt_;              // in a drag: where the pointer was at its last step
+    std::optional<QPoint> dragAt_;  // in a drag: where the pointer was at its last step
 };
