@@ -192,25 +192,28 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
 }
 
 // TILE's map, as wide as --columns asks.
-tv::cli::Map OpenMap(const std::string& tile, const Columns& columns) {
-    tv::cli::Map map = tv::cli::OpenMap(tile);
+tv::LoadedMap OpenMap(const std::string& tile, const Columns& columns) {
+    tv::LoadedMap map = tv::cli::OpenMap(tile);
     if (columns.kind == Columns::Kind::kGiven) {
-        map.colCount = columns.given;
+        map.ChosenColCount = columns.given;
     } else if (columns.kind == Columns::Kind::kSuggested) {
-        map.colCount = *tv::SuggestColCount(map.tiles, map.colCount, [] { return false; });
+        map.SuggestedColCount =
+            *tv::SuggestColCount(map.Files, map.InferredColCount, [] { return false; });
+        map.ChosenColCount = map.SuggestedColCount;
     }
+    map.ColCount = map.ChosenColCount.value_or(map.InferredColCount);
     return map;
 }
 
-void PrintInfo(const tv::cli::Map& map, bool list) {
-    const int32_t rowCount = tv::HeightRule(map.tiles.Files(), map.colCount);
-    std::cout << "tiles: " << map.tiles.Size() << '\n'
-              << "columns: " << map.colCount << '\n'
+void PrintInfo(const tv::LoadedMap& map, bool list) {
+    const int32_t rowCount = tv::HeightRule(map.Files.Files(), map.ColCount);
+    std::cout << "tiles: " << map.Files.Size() << '\n'
+              << "columns: " << map.ColCount << '\n'
               << "rows: " << rowCount << '\n'
-              << "size: " << int64_t{map.colCount} * 64 << 'x' << (int64_t{rowCount} + 10) * 32
+              << "size: " << int64_t{map.ColCount} * 64 << 'x' << (int64_t{rowCount} + 10) * 32
               << '\n';
     if (list) {
-        for (const std::string& file : map.tiles.Files())
+        for (const std::string& file : map.Files.Files())
             std::cout << tv::TerminalText(file) << '\n';
     }
 }
@@ -229,9 +232,9 @@ int RunInfo(const Options& options) {
 // Writes TILE's map to the picture whose absolute path is outPath.
 void ExportMap(const std::string& tile, const Columns& columns, const std::string& outPath,
                const std::function<void(int percent)>& progress) {
-    const tv::cli::Map map = OpenMap(tile, columns);
+    const tv::LoadedMap map = OpenMap(tile, columns);
     int32_t rowCount = 0;
-    tv::PanoramaExport exporter(map.tiles, map.colCount, rowCount, outPath);
+    tv::PanoramaExport exporter(map.Files, map.ColCount, rowCount, outPath);
     exporter.Run(progress);
 }
 
@@ -240,10 +243,10 @@ void ExportMapToStandardOutput(const std::string& tile, const Columns& columns) 
     // A picture's bytes would garble the terminal; a pipe or a file is what a user means.
     if (isatty(STDOUT_FILENO) == 1)
         throw tv::Error("Standard output is a terminal: send the picture to a pipe or a file");
-    const tv::cli::Map map = OpenMap(tile, columns);
+    const tv::LoadedMap map = OpenMap(tile, columns);
     int32_t rowCount = 0;
     tv::PanoramaExport exporter(
-        map.tiles, map.colCount, rowCount, [](int64_t width, int64_t height) {
+        map.Files, map.ColCount, rowCount, [](int64_t width, int64_t height) {
             tv::PngWriter::CheckSize(width, height);
             return std::make_unique<tv::PngWriter>(
                 tv::StreamOutput(STDOUT_FILENO), static_cast<int>(width), static_cast<int>(height));

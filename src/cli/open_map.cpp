@@ -40,7 +40,7 @@ std::string MapDirectory(const std::string& tile) {
     return path.substr(0, path.rfind('/') + 1);
 }
 
-Map OpenMap(const std::string& tile) {
+LoadedMap OpenMap(const std::string& tile) {
     TileScan scan = ScanTiles(DialogText(ChosenPath(tile)));
     if (scan.openError != 0) throw EDirOpenError(scan.directory, scan.openError);
     if (scan.files.empty()) {
@@ -49,8 +49,11 @@ Map OpenMap(const std::string& tile) {
         throw error;
     }
     OrderTiles(scan.files, [](int) {});
-    const int32_t colCount = InferColCount(scan.files);
-    return {NumberedTiles(std::move(scan.files)), colCount};
+    LoadedMap map;
+    map.InferredColCount = InferColCount(scan.files);
+    map.ColCount = map.InferredColCount;
+    map.Files = NumberedTiles(std::move(scan.files));
+    return map;
 }
 
 }  // namespace tv::cli

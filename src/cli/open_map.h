@@ -5,18 +5,14 @@
 #include <cstdint>
 #include <string>
 
-#include "catalogue/numbered_tiles.h"
+#include "drawing/loaded_map.h"
 
 namespace tv::cli {
 
-struct Map {
-    NumberedTiles tiles;
-    int32_t colCount = 0;
-};
-
-// Reads the map of TILE: the directory TILE is in, or TILE itself when it is a directory. With
-// no list to keep, a directory that cannot be opened or holds no tiles is an error here.
-Map OpenMap(const std::string& tile);
+// Reads the map of TILE: the directory TILE is in, or TILE itself when it is a directory, at the
+// width its numbers give. With no list to keep, a directory that cannot be opened or holds no
+// tiles is an error here.
+LoadedMap OpenMap(const std::string& tile);
 
 // The directory OpenMap reads for TILE, absolute and ending in a separator. Throws Error in our
 // own words when the current directory cannot be found.

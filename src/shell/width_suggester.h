@@ -1,13 +1,13 @@
-// The width a map's pictures suggest, worked out on a thread of its own so that the window keeps
+// The width a map's pictures suggest, worked out in the background so that the window keeps
 // answering: each tile read once by the worker's own reader, the result handed back to the
-// window's thread as a queued signal.
+// window's thread.
 #pragma once
 
 #include <QObject>
 #include <cstdint>
-#include <thread>
 
 #include "catalogue/numbered_tiles.h"
+#include "platform/widgets/worker.h"
 
 class WidthSuggester : public QObject {
     Q_OBJECT
@@ -29,10 +29,5 @@ class WidthSuggester : public QObject {
     void Failed();
 
   private:
-    // Runs on the window's thread: passes a result on unless its work has been cancelled since.
-    void Deliver(unsigned work, int colCount);
-
-    unsigned work_ = 0;  // counts the works started, so that a late result of a cancelled one
-                         // is recognised
-    std::jthread worker_;
+    tv::Worker worker_;
 };
