@@ -100,17 +100,18 @@ TForm1::TForm1(QWidget* parent)
       SavePictureDialog1(new tv::SavePictureDialog(this)) {
     ui.setupUi(this);
     view_ = new MapView(*ui.centralwidget, this);
+    ui.centralwidget->installEventFilter(this);
     caption_ = windowTitle();
-    // Besides the menu's own: Ctrl+= for the key that + shares, and the keypad's + and - with
-    // or without Ctrl.
+    // Besides the menu's own: Ctrl+= for the key that + shares, and the keypad's + and -. Ctrl
+    // with the keypad's keys finds Ctrl+ and Ctrl-, as the window system drops the keypad's mark
+    // when nothing else matches; listing it too would make the keys ambiguous, and do nothing.
     const auto keys = [](Qt::KeyboardModifiers modifiers, Qt::Key key) {
         return QKeySequence(QKeyCombination(modifiers, key));
     };
     const Qt::KeyboardModifiers ctrl = Qt::ControlModifier, keypad = Qt::KeypadModifier;
-    ui.NZoomIn->setShortcuts({keys(ctrl, Qt::Key_Plus), keys(ctrl, Qt::Key_Equal),
-                              keys(keypad, Qt::Key_Plus), keys(ctrl | keypad, Qt::Key_Plus)});
-    ui.NZoomOut->setShortcuts({keys(ctrl, Qt::Key_Minus), keys(keypad, Qt::Key_Minus),
-                               keys(ctrl | keypad, Qt::Key_Minus)});
+    ui.NZoomIn->setShortcuts(
+        {keys(ctrl, Qt::Key_Plus), keys(ctrl, Qt::Key_Equal), keys(keypad, Qt::Key_Plus)});
+    ui.NZoomOut->setShortcuts({keys(ctrl, Qt::Key_Minus), keys(keypad, Qt::Key_Minus)});
     DPict->setObjectName(QStringLiteral("DPict"));
     SavePictureDialog1->setObjectName(QStringLiteral("SavePictureDialog1"));
     ConnectCommands();
@@ -295,8 +296,9 @@ void TForm1::wheelEvent(QWheelEvent* event) {
     if (event->modifiers().testFlag(Qt::ControlModifier)) {
         const QPoint angle = event->angleDelta();
         const int notches = zoomWheel_.Turn(0, angle.x() + angle.y(), false).up;
-        if (notches != 0)
-            ZoomAbout(notches > 0 ? view_->NextZoom(1) : view_->NextZoom(-1), event->position());
+        const int step = notches > 0 ? 1 : -1;
+        for (int notch = 0; notch < std::abs(notches); ++notch)
+            ZoomAbout(view_->NextZoom(step), OnSurface(event->position()));
         return;
     }
     tv::Application::Guard([&] { WheelTurned(*event); });
@@ -343,11 +345,7 @@ bool TForm1::event(QEvent* event) {
     if (event->type() == QEvent::WindowBlocked) EndDrag();
     if (event->type() == QEvent::NativeGesture) {
         const auto& gesture = static_cast<const QNativeGestureEvent&>(*event);
-        if (gesture.gestureType() == Qt::ZoomNativeGesture && state_.Tag == 1) {
-            Pinched(gesture.value(), gesture.position());
-            return true;
-        }
-        if (gesture.gestureType() == Qt::EndNativeGesture) pinched_ = 0;
+        if (GestureTaken(gesture, OnSurface(gesture.position()))) return true;
     }
     return QMainWindow::event(event);
 }
@@ -598,13 +596,39 @@ void TForm1::ShowCaption() {
                        .arg(MapFolderName(state_.Files.Files()), view_->ScaleText(), caption_));
 }
 
+QPointF TForm1::OnSurface(QPointF at) const {
+    return ui.centralwidget->mapFrom(this, at);
+}
+
+QPointF TForm1::SurfaceCentre() const {
+    return {ui.centralwidget->width() / 2.0, ui.centralwidget->height() / 2.0};
+}
+
 void TForm1::ZoomAbout(int zoom, QPointF at) {
     if (state_.Tag != 1 || busy_ || zoom == view_->Zoom()) return;
-    const QPoint point = ui.centralwidget->mapFrom(this, at.toPoint());
+    const QPoint point = at.toPoint();
     view_->ZoomTo(zoom, point.x(), point.y(), state_);
     ShowCaption();
     // Erased first: the picture at another scale covers another part of the surface.
     ui.NClr->trigger();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    // A pinch goes to the widget under the fingers: the client area.
+    if (watched == ui.centralwidget && event->type() == QEvent::NativeGesture) {
+        auto& gesture = static_cast<QNativeGestureEvent&>(*event);
+        return GestureTaken(gesture, gesture.position());
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool TForm1::GestureTaken(const QNativeGestureEvent& gesture, QPointF at) {
+    if (gesture.gestureType() == Qt::BeginNativeGesture ||
+        gesture.gestureType() == Qt::EndNativeGesture)
+        pinched_ = 0;
+    if (gesture.gestureType() != Qt::ZoomNativeGesture || state_.Tag != 1) return false;
+    Pinched(gesture.value(), at);
+    return true;
 }
 
 void TForm1::Pinched(double scale, QPointF at) {
@@ -618,15 +642,15 @@ void TForm1::Pinched(double scale, QPointF at) {
 }
 
 void TForm1::NZoomInClick() {
-    ZoomAbout(view_->NextZoom(1), ui.centralwidget->geometry().center());
+    ZoomAbout(view_->NextZoom(1), SurfaceCentre());
 }
 
 void TForm1::NZoomOutClick() {
-    ZoomAbout(view_->NextZoom(-1), ui.centralwidget->geometry().center());
+    ZoomAbout(view_->NextZoom(-1), SurfaceCentre());
 }
 
 void TForm1::NZoom1Click() {
-    ZoomAbout(0, ui.centralwidget->geometry().center());
+    ZoomAbout(0, SurfaceCentre());
 }
 
 void TForm1::ShowLevelsInOverview() {

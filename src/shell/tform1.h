@@ -16,6 +16,7 @@ class MapView;
 class QCloseEvent;
 class QKeyEvent;
 class QMouseEvent;
+class QNativeGestureEvent;
 class QWheelEvent;
 class TFAbout;
 class TForm2;
@@ -52,6 +53,7 @@ class TForm1 : public QMainWindow {
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void ConnectCommands();
@@ -76,8 +78,11 @@ class TForm1 : public QMainWindow {
     void WheelTurned(const QWheelEvent& wheel);
     void ScrollByNotches(int notches, tv::ViewKey forward, tv::ViewKey back);
     // The scale: Ctrl with the wheel or a pinch zooms about the pointer, the menu's commands
-    // about the surface's centre.
+    // about the surface's centre; at is a point of the surface.
     void ZoomAbout(int zoom, QPointF at);
+    QPointF OnSurface(QPointF inWindow) const;
+    QPointF SurfaceCentre() const;
+    bool GestureTaken(const QNativeGestureEvent& gesture, QPointF at);
     void Pinched(double scale, QPointF at);
     void ShowCaption();
     // Builds the scaled-down pictures of the map as it now stands, for the view and the overview.
