@@ -1,7 +1,7 @@
 // The overview window as the user sees it: opened with M on a map cut from a real picture, its
-// picture against the export's, the frame after scrolls, clicks and drags moving the main view,
-// a tile that cannot be read, and builds cancelled by a new map, a close and the end of the
-// program.
+// picture against the export's scaled down to the level of the map's pyramid it shows, the frame
+// after scrolls, clicks and drags moving the main view, a tile that cannot be read, a new map
+// replacing what it shows, and the program ending mid-build.
 #include <gtest/gtest.h>
 
 #include <QKeySequence>
@@ -10,17 +10,21 @@
 #include <QMouseEvent>
 #include <QSpinBox>
 #include <QTest>
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "drawing/export.h"
+#include "drawing/pyramid_build.h"
 #include "map_fixture.h"
 #include "modal_driver.h"
+#include "platform/canvas.h"
 #include "platform/picture/bmp_reader.h"
 #include "platform/widgets/picture_dialog.h"
 #include "shell_lookup.h"
+#include "support/block_means.h"
 #include "support/real_picture.h"
 #include "support/temp_dir.h"
 #include "support/tile_files.h"
@@ -31,6 +35,7 @@
 namespace {
 
 using tv::Bitmap;
+using tv::test::BlockMeans;
 using namespace test_map;
 
 constexpr uint32_t kFrame = 0xFFFF00;
@@ -85,8 +90,9 @@ QString Status(const TOverview& overview) {
     return Named<QLabel>(overview, "Status").text();
 }
 
-// The picture shown as large as the overview's own, so that each pixel on screen is one of it.
-void ShowAtOwnSize(TOverview& overview, int width, int height) {
+// The overview's picture widget made width x height: the size of the level it shows, so that
+// each pixel on screen is one of the level's.
+void ShowAt(TOverview& overview, int width, int height) {
     const QWidget& picture = Picture(overview);
     overview.resize(overview.width() + width - picture.width(),
                     overview.height() + height - picture.height());
@@ -98,24 +104,15 @@ bool Built(const TOverview& overview) {
     return QTest::qWaitFor([&] { return !Status(overview).startsWith("Построение"); }, 60000);
 }
 
-// picture, at the map's own size, with the frame around the part of the map that a client area
-// width x height shows at the offsets: the view places the map's pixel (x, y) at
-// (x + 64 + shiftX, y + 32 + shiftY). Edges beyond the picture are not drawn.
-Bitmap Framed(Bitmap picture, int32_t shiftX, int32_t shiftY, int width, int height) {
-    const int left = -64 - shiftX, top = -32 - shiftY;
-    const int right = left + width - 1, bottom = top + height - 1;
-    const auto inside = [&](int x, int y) {
-        return x >= 0 && y >= 0 && x < picture.Width() && y < picture.Height();
-    };
-    for (int x = left; x <= right; ++x) {
-        if (inside(x, top)) picture.Row(top)[x] = kFrame;
-        if (inside(x, bottom)) picture.Row(bottom)[x] = kFrame;
+// Builds the pyramid of files at colCount columns on this thread, as the main window's build does
+// on its own.
+void BuildHere(const tv::TileList& files, int32_t colCount) {
+    const tv::NumberedTiles tiles(files);
+    tv::PyramidBuild build(tiles, colCount);
+    const std::atomic<bool> cancelled = false;
+    tv::PyramidStep step;
+    while (build.Next(step, cancelled)) {
     }
-    for (int y = top; y <= bottom; ++y) {
-        if (inside(left, y)) picture.Row(y)[left] = kFrame;
-        if (inside(right, y)) picture.Row(y)[right] = kFrame;
-    }
-    return picture;
 }
 
 // The main window's client area is 300 x 200 throughout: with 10 columns and 8 rows, the arrow
@@ -123,12 +120,43 @@ Bitmap Framed(Bitmap picture, int32_t shiftX, int32_t shiftY, int width, int hei
 constexpr int kClientWidth = 300;
 constexpr int kClientHeight = 200;
 
+// The overview shows the finest level of the map's pyramid that fits 1024 pixels either way, a
+// level's pixel the mean of a 2^level square of the export's: a map of up to 2048 pixels either
+// way at half its size.
+constexpr int kHalf = 1;
+
+// shown, on which a picture of the map's level `level` lies with its corner at `at`, with the
+// frame around the part of the map that the client area shows at the offsets: the view places
+// the map's pixel (x, y) at (x + 64 + shiftX, y + 32 + shiftY), and the frame lies on the
+// picture's pixels that hold that part's outermost ones. Edges beyond shown are not drawn.
+Bitmap Framed(Bitmap shown, int level, int32_t shiftX, int32_t shiftY, QPoint at = {}) {
+    const int64_t mapLeft = -64 - int64_t{shiftX}, mapTop = -32 - int64_t{shiftY};
+    // C++20's >> of a negative number rounds down, as the level's pixels do.
+    const int left = static_cast<int>(mapLeft >> level) + at.x();
+    const int top = static_cast<int>(mapTop >> level) + at.y();
+    const int right = static_cast<int>((mapLeft + kClientWidth - 1) >> level) + at.x();
+    const int bottom = static_cast<int>((mapTop + kClientHeight - 1) >> level) + at.y();
+    const auto inside = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < shown.Width() && y < shown.Height();
+    };
+    for (int x = left; x <= right; ++x) {
+        if (inside(x, top)) shown.Row(top)[x] = kFrame;
+        if (inside(x, bottom)) shown.Row(bottom)[x] = kFrame;
+    }
+    for (int y = top; y <= bottom; ++y) {
+        if (inside(left, y)) shown.Row(y)[left] = kFrame;
+        if (inside(right, y)) shown.Row(y)[right] = kFrame;
+    }
+    return shown;
+}
+
 TEST(OverviewWindow, MShowsTheWholeMapAsTheExportPaintsItWithAFrameThatFollowsTheView) {
     const tv::test::TempDir dir;
     const tv::TileList files = WriteRealMap(dir.Dir(), 80);
     const Bitmap exported = Exported(files, 10, dir.Dir() + "export.out");
     ASSERT_EQ(exported.Width(), 640);
     ASSERT_EQ(exported.Height(), 576);
+    const Bitmap half = BlockMeans(exported, kHalf);
     TForm1 form;
     form.show();
     ResizeClient(form, kClientWidth, kClientHeight);
@@ -148,12 +176,10 @@ TEST(OverviewWindow, MShowsTheWholeMapAsTheExportPaintsItWithAFrameThatFollowsTh
     EXPECT_TRUE(overview.isVisible());
     EXPECT_TRUE(overview.isWindow());
     EXPECT_EQ(overview.windowTitle(), "Обзор карты");
-    ShowAtOwnSize(overview, 640, 576);
+    ShowAt(overview, 320, 288);
     ASSERT_TRUE(Built(overview));
     EXPECT_EQ(Status(overview), "Обзор готов, плиток: 80");
-    EXPECT_EQ(
-        Difference(Grabbed(Picture(overview)), Framed(exported, 0, 0, kClientWidth, kClientHeight)),
-        "");
+    EXPECT_EQ(Difference(Grabbed(Picture(overview)), Framed(half, kHalf, 0, 0)), "");
 
     // The frame follows the keys' scrolls and the menu's, which know no limits.
     const struct {
@@ -178,9 +204,9 @@ TEST(OverviewWindow, MShowsTheWholeMapAsTheExportPaintsItWithAFrameThatFollowsTh
             Choose(form, step.item);
         else
             QTest::keyClick(&form, step.key);
-        EXPECT_EQ(Difference(Grabbed(Picture(overview)), Framed(exported, step.shiftX, step.shiftY,
-                                                                kClientWidth, kClientHeight)),
-                  "")
+        EXPECT_EQ(
+            Difference(Grabbed(Picture(overview)), Framed(half, kHalf, step.shiftX, step.shiftY)),
+            "")
             << (step.item ? step.item : "key") << " " << step.shiftX << ", " << step.shiftY;
     }
     // Resized, the picture is scaled to the window, not built again.
@@ -194,14 +220,17 @@ TEST(OverviewWindow, MShowsTheWholeMapAsTheExportPaintsItWithAFrameThatFollowsTh
 TEST(OverviewWindow, FollowsAWidthTheUserEnters) {
     const tv::test::TempDir dir;
     const tv::TileList files = WriteRealMap(dir.Dir(), 80);
+    // Eight columns, ten rows and ten more: 512 x 640 pixels.
     const Bitmap exported = Exported(files, 8, dir.Dir() + "export.out");
+    ASSERT_EQ(exported.Width(), 512);
+    ASSERT_EQ(exported.Height(), 640);
     TForm1 form;
     form.show();
     ResizeClient(form, kClientWidth, kClientHeight);
     ModalDriver driver;
     Open(form, driver, files[5]);
     TOverview& overview = PressM(form);
-    ShowAtOwnSize(overview, exported.Width(), exported.Height());
+    ShowAt(overview, 320, 288);
     ASSERT_TRUE(Built(overview));
 
     driver.Then<WidthDialog>([](WidthDialog& dialog) {
@@ -211,10 +240,11 @@ TEST(OverviewWindow, FollowsAWidthTheUserEnters) {
         QTest::keyClick(&box, Qt::Key_Return);
     });
     Choose(form, "NWidth");
-    ShowAtOwnSize(overview, exported.Width(), exported.Height());
+    ShowAt(overview, 256, 320);
     ASSERT_TRUE(Built(overview));
+    EXPECT_EQ(Status(overview), "Обзор готов, плиток: 80");
     EXPECT_EQ(
-        Difference(Grabbed(Picture(overview)), Framed(exported, 0, 0, kClientWidth, kClientHeight)),
+        Difference(Grabbed(Picture(overview)), Framed(BlockMeans(exported, kHalf), kHalf, 0, 0)),
         "");
     EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(',').toStdString();
 }
@@ -289,62 +319,64 @@ TEST(OverviewWindow, BeforeAMapIsOpenShowsNothing) {
 TEST(OverviewWindow, AClickOrADragMovesTheMainView) {
     const tv::test::TempDir dir;
     const tv::TileList files = WriteRealMap(dir.Dir(), 80);
-    const Bitmap exported = Exported(files, 10, dir.Dir() + "export.out");
+    const Bitmap half = BlockMeans(Exported(files, 10, dir.Dir() + "export.out"), kHalf);
     TForm1 form;
     form.show();
     ResizeClient(form, kClientWidth, kClientHeight);
     ModalDriver driver;
     Open(form, driver, files[5]);
     TOverview& overview = PressM(form);
-    ShowAtOwnSize(overview, 640, 576);
+    ShowAt(overview, 320, 288);
     ASSERT_TRUE(Built(overview));
     QWidget& picture = Picture(overview);
 
     const auto shows = [&](int32_t shiftX, int32_t shiftY) {
         return Difference(Shown(form), WalkedOver(Erased(form), files, 10, shiftX, shiftY)) +
-               Difference(Grabbed(picture),
-                          Framed(exported, shiftX, shiftY, kClientWidth, kClientHeight));
+               Difference(Grabbed(picture), Framed(half, kHalf, shiftX, shiftY));
     };
-    // The centre of the client area, (150, 100), shows the map's pixel (x, y) at
-    // ShiftX = 86 - x, ShiftY = 68 - y.
+    // The overview's point (x, y) lies on the map's pixel (2x, 2y), and the centre of the client
+    // area, (150, 100), shows the map's pixel (x, y) at ShiftX = 86 - x, ShiftY = 68 - y.
     const struct {
         QPoint at;
         int32_t shiftX, shiftY;
     } clicks[] = {
-        {{86, 68}, 0, 0},        {{300, 200}, -214, -132},
-        {{400, 150}, -314, -82}, {{639, 575}, -384, -384},  // held at the keys' reach
-        {{10, 10}, 0, 0},                                   // and at the centre
-        {{420, 20}, -334, 0},
+        {{43, 34}, 0, 0},       {{150, 100}, -214, -132},
+        {{200, 75}, -314, -82}, {{319, 287}, -384, -384},  // held at the keys' reach
+        {{5, 5}, 0, 0},                                    // and at the centre
+        {{210, 10}, -334, 0},
     };
     for (const auto& click : clicks) {
         QTest::mouseClick(&picture, Qt::LeftButton, {}, click.at);
         EXPECT_EQ(shows(click.shiftX, click.shiftY), "") << click.at.x() << ", " << click.at.y();
     }
     // Another button does nothing.
-    QTest::mouseClick(&picture, Qt::RightButton, {}, {300, 200});
+    QTest::mouseClick(&picture, Qt::RightButton, {}, {150, 100});
     EXPECT_EQ(shows(-334, 0), "");
 
-    const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
-        QMouseEvent event(type, at, picture.mapToGlobal(QPointF(at)),
+    const auto send = [&](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, picture.mapToGlobal(at),
                           type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
                           Qt::NoModifier);
         QCoreApplication::sendEvent(&picture, &event);
     };
-    send(QEvent::MouseButtonPress, {100, 100}, Qt::LeftButton);
+    send(QEvent::MouseButtonPress, {50, 50}, Qt::LeftButton);
     EXPECT_EQ(shows(-14, -32), "");
-    send(QEvent::MouseMove, {200, 150}, Qt::LeftButton);
+    send(QEvent::MouseMove, {100, 75}, Qt::LeftButton);
     EXPECT_EQ(shows(-114, -82), "");
-    send(QEvent::MouseMove, {400, 300}, Qt::LeftButton);
+    // Half a pixel on, the map's odd pixel (201, 151): the frame's edges lie on the pixels
+    // that hold the view's outermost ones.
+    send(QEvent::MouseMove, {100.5, 75.5}, Qt::LeftButton);
+    EXPECT_EQ(shows(-115, -83), "");
+    send(QEvent::MouseMove, {200, 150}, Qt::LeftButton);
     EXPECT_EQ(shows(-314, -232), "");
-    send(QEvent::MouseMove, {630, 20}, Qt::LeftButton);
+    send(QEvent::MouseMove, {315, 10}, Qt::LeftButton);
     EXPECT_EQ(shows(-384, 0), "");
-    send(QEvent::MouseButtonRelease, {630, 20}, Qt::NoButton);
-    send(QEvent::MouseMove, {50, 50}, Qt::NoButton);  // the button is up: nothing moves
+    send(QEvent::MouseButtonRelease, {315, 10}, Qt::NoButton);
+    send(QEvent::MouseMove, {25, 25}, Qt::NoButton);  // the button is up: nothing moves
     EXPECT_EQ(shows(-384, 0), "");
     // The keys go on from where the overview left the view.
     QTest::keyClick(&form, Qt::Key_Left);
-    EXPECT_EQ(Difference(Grabbed(picture), Framed(exported, -192, 0, kClientWidth, kClientHeight)),
-              "");
+    EXPECT_EQ(Difference(Grabbed(picture), Framed(half, kHalf, -192, 0)), "");
     EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(',').toStdString();
 }
 
@@ -363,13 +395,14 @@ TEST(OverviewWindow, ATileThatCannotBeReadIsCrossedAndCounted) {
     ModalDriver driver;
     Open(form, driver, files[5]);
     TOverview& overview = PressM(form);
-    ShowAtOwnSize(overview, 640, 576);
+    ShowAt(overview, 320, 288);
     ASSERT_TRUE(Built(overview));
     EXPECT_EQ(Status(overview), "Обзор готов, плиток: 79. Не прочитано плиток: 1");
 
     const Bitmap shown = Grabbed(Picture(overview));
-    const Bitmap expected = Framed(exported, 0, 0, kClientWidth, kClientHeight);
-    const QRect cell(576, 64, 64, 32);
+    const Bitmap expected = Framed(BlockMeans(exported, kHalf), kHalf, 0, 0);
+    // The cell at half its size.
+    const QRect cell(288, 32, 32, 16);
     int red = 0;
     for (int y = 0; y < shown.Height(); ++y) {
         for (int x = 0; x < shown.Width(); ++x) {
@@ -383,7 +416,7 @@ TEST(OverviewWindow, ATileThatCannotBeReadIsCrossedAndCounted) {
         }
     }
     // Both diagonals, corner to corner: red in every column of the cell, at its corners.
-    EXPECT_GE(red, 2 * 60);
+    EXPECT_GE(red, 2 * (cell.width() - 4));
     for (int x = cell.left(); x <= cell.right(); ++x) {
         int inColumn = 0;
         for (int y = cell.top(); y <= cell.bottom(); ++y) inColumn += shown.Pixel(x, y) == kCross;
@@ -418,49 +451,83 @@ TEST(OverviewWindow, AMapWithANameThatDoesNotConvertIsNotShown) {
     EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(',').toStdString();
 }
 
-// A map arranged while the overview builds another: the old build stops, and nothing of it is
-// drawn into the new one's picture, not even what it sent before it stopped.
-TEST(OverviewWindow, ANewMapOrACloseCancelsTheBuild) {
+// A map opened while the main window builds another's pyramid: the overview shows the new map's
+// picture and status, with nothing of the old one drawn into it, not even what its build sent
+// before it stopped. Closed, the overview still follows the maps opened meanwhile, and shows the
+// last one's whole picture when it is shown again.
+TEST(OverviewWindow, ANewMapReplacesThePictureAndTheStatus) {
     const tv::test::TempDir dir;
+    // Ten columns, 300 rows and ten more: 640 x 9,920 pixels, shown at 1/16, 40 x 620.
     const tv::TileList large = WriteRealMap(dir.Dir() + "large/", 3000);
+    const Bitmap largeExported = Exported(large, 10, dir.Dir() + "export.out");
+    ASSERT_EQ(largeExported.Width(), 640);
+    ASSERT_EQ(largeExported.Height(), 9920);
+    constexpr int kSixteenth = 4;
     // Ten columns, three rows and ten more: 640 x 416 pixels.
     const tv::TileList small = WriteRealMap(dir.Dir() + "small/", 30);
-    const Bitmap exported = Exported(small, 10, dir.Dir() + "export.out");
-    ASSERT_EQ(exported.Width(), 640);
-    ASSERT_EQ(exported.Height(), 416);
+    const Bitmap smallExported = Exported(small, 10, dir.Dir() + "export.out");
+    ASSERT_EQ(smallExported.Width(), 640);
+    ASSERT_EQ(smallExported.Height(), 416);
     TForm1 form;
     form.show();
     ResizeClient(form, kClientWidth, kClientHeight);
     ModalDriver driver;
-    form.OpenTile(large[1]);
     TOverview& overview = PressM(form);
-    EXPECT_EQ(Status(overview), "Построение обзора: 0 %");
-    form.OpenTile(small[1]);  // at once: the large map's build has only begun
-    ShowAtOwnSize(overview, 640, 416);
-    ASSERT_TRUE(Built(overview));
-    QTest::qWait(50);  // anything the old build still had queued
-    EXPECT_EQ(Status(overview), "Обзор готов, плиток: 30");
-    EXPECT_EQ(
-        Difference(Grabbed(Picture(overview)), Framed(exported, 0, 0, kClientWidth, kClientHeight)),
-        "");
-
-    // Closed mid-build, it stops; opened again, it builds afresh.
-    form.OpenTile(large[1]);
-    overview.close();
-    EXPECT_EQ(Status(overview), "Обзор остановлен: прервано");
-    QTest::qWait(50);
-    EXPECT_EQ(Status(overview), "Обзор остановлен: прервано");
-    const Bitmap stopped = Grabbed(Picture(overview));
-    QTest::qWait(50);
-    EXPECT_EQ(Difference(Grabbed(Picture(overview)), stopped), "");  // no late band drawn
-    TOverview& again = PressM(form);
-    EXPECT_EQ(&again, &overview);
-    ASSERT_TRUE(Built(overview));
-    EXPECT_EQ(Status(overview), "Обзор готов, плиток: 3000");
-
-    // The program ends mid-build: the window waits for its worker.
     form.OpenTile(large[1]);
     EXPECT_TRUE(Status(overview).startsWith("Построение обзора")) << Status(overview).toStdString();
+    form.OpenTile(small[1]);  // at once: the large map's build has only begun
+    ShowAt(overview, 320, 208);
+    ASSERT_TRUE(Built(overview));
+    EXPECT_EQ(Status(overview), "Обзор готов, плиток: 30");
+    EXPECT_EQ(Difference(Grabbed(Picture(overview)),
+                         Framed(BlockMeans(smallExported, kHalf), kHalf, 0, 0)),
+              "");
+
+    overview.close();
+    form.OpenTile(large[1]);
+    ASSERT_TRUE(Built(overview));
+    EXPECT_EQ(Status(overview), "Обзор готов, плиток: 3000");
+    TOverview& again = PressM(form);
+    EXPECT_EQ(&again, &overview);
+    // The picture, narrower than the widget can be, lies in the middle of it.
+    ShowAt(overview, 200, 620);
+    QWidget& picture = Picture(overview);
+    Bitmap expected(200, 620, picture.palette().color(QPalette::Dark).rgb() & 0xFFFFFF);
+    tv::Canvas(expected).Draw(80, 0, BlockMeans(largeExported, kSixteenth));
+    EXPECT_EQ(Difference(Grabbed(picture), Framed(expected, kSixteenth, 0, 0, {80, 0})), "");
+    EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(',').toStdString();
+}
+
+// The program ends (its main window closes) while the pyramid of a large map is being built: the
+// build stops there, so that the program ends without reading the rest of the map; the overview
+// shows no step of it from then on.
+TEST(OverviewWindow, TheProgramEndingStopsTheBuild) {
+    const tv::test::TempDir dir;
+    const tv::TileList large = WriteRealMap(dir.Dir(), 3000);
+    TForm1 form;
+    form.show();
+    ResizeClient(form, kClientWidth, kClientHeight);
+    ModalDriver driver;
+    TOverview& overview = PressM(form);
+    // Closed as soon as the overview shows the build under way, each of its steps an event. The
+    // build takes a moment only: a close that came after its end is tried again.
+    QString closedAt;
+    for (int attempt = 0; attempt < 10 && !closedAt.startsWith("Построение"); ++attempt) {
+        form.show();
+        form.OpenTile(large[1]);
+        while (Status(overview) == "Построение обзора: 0 %")
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        ASSERT_TRUE(form.close());
+        closedAt = Status(overview);
+    }
+    ASSERT_TRUE(closedAt.startsWith("Построение обзора")) << closedAt.toStdString();
+    const Bitmap stopped = Grabbed(Picture(overview));
+    // As long as a whole build of the map takes, spent here building it: a build still going
+    // would have sent its steps meanwhile.
+    BuildHere(large, 10);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Status(overview), closedAt);
+    EXPECT_EQ(Difference(Grabbed(Picture(overview)), stopped), "");
     EXPECT_TRUE(driver.Unexpected().isEmpty()) << driver.Unexpected().join(',').toStdString();
 }
 
