@@ -4,22 +4,26 @@
 // none, and over 100,000 tiles reached through symbolic links: a refresh; and in the middle of
 // 100,000 tiles, a step of a drag (the surface erased, then walked a few pixels further), a notch
 // of the wheel and a press of an arrow key (each the key's scroll of 192 pixels and its refresh),
-// and the first walk, which reads every tile it shows. The tiles are real files in a temporary
-// directory, read from the page cache, and unchanged from one walk to the next: after the first
-// walk the view draws them from its cache.
+// the first walk, which reads every tile it shows, and a step of the zoom once the pyramid is
+// built. The tiles are real files in a temporary directory, read from the page cache, and
+// unchanged from one walk to the next: after the first walk the view draws them from its cache.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "catalogue/grid_shape.h"
 #include "catalogue/tile_number.h"
+#include "drawing/pyramid_build.h"
+#include "drawing/scaled_view.h"
 #include "drawing/view.h"
 #include "drawing/view_moves.h"
 #include "support/temp_dir.h"
@@ -222,6 +226,47 @@ void ArrowKey(benchmark::State& state) {
         view.Walk();
     }
 }
+
+// A step of the zoom about the surface's centre in the middle of 100,000 tiles, once the pyramid
+// is built: the surface erased and drawn at the new scale, between `from` and `to` in turn (1/2
+// and 1/4 from the pyramid, 2:1 and 1:1 from the tiles kept).
+void ZoomStep(benchmark::State& state, int from, int to) {
+    View view(kCount, Tiles::kNormal, true);
+    tv::PyramidBuild build(view.tiles, kColumns);
+    const std::atomic<bool> cancelled = false;
+    tv::PyramidStep step;
+    while (build.Next(step, cancelled)) {
+    }
+    const std::shared_ptr<const tv::Pyramid> pyramid = build.Levels();
+    tv::Bitmap scratch;
+    int zoom = 0;
+    tv::ViewOffsets offsets = view.offsets;
+    const auto draw = [&] {
+        view.canvas.SetBrushColor(0x808080);
+        view.canvas.Rectangle(0, 0, width, height);
+        if (zoom < 0)
+            tv::DrawScaledDown(*pyramid, zoom, offsets, width, height, view.canvas);
+        else if (zoom > 0)
+            tv::WalkViewEnlarged(view.tiles, kColumns, view.rowCount, zoom, offsets, width, height,
+                                 view.canvas, view.cache, scratch);
+        else
+            tv::WalkView(view.tiles, kColumns, view.rowCount, offsets, width, height, view.canvas,
+                         view.cache);
+        benchmark::DoNotOptimize(view.surface.Data());
+    };
+    const auto zoomTo = [&](int next) {
+        offsets = tv::ZoomedAbout(offsets, zoom, next, width / 2, height / 2);
+        zoom = next;
+        draw();
+    };
+    zoomTo(from);
+    zoomTo(to);  // both scales' tiles kept, as after the first steps of a user's
+    for (auto _ : state) zoomTo(zoom == from ? to : from);
+}
+
+BENCHMARK_CAPTURE(ZoomStep, 100000_tiles_middle_half_and_quarter, -1, -2)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ZoomStep, 100000_tiles_middle_1x_and_2x, 0, 1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(DragStep)->Name("DragStep/100000_tiles_middle")->Unit(benchmark::kMillisecond);
 BENCHMARK(WheelNotch)->Name("WheelNotch/100000_tiles_middle")->Unit(benchmark::kMillisecond);

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
+#include <QTimer>
 #include <QWheelEvent>
 #include <cmath>
 #include <cstdlib>
@@ -70,6 +71,9 @@ void ConcerningMap(const tv::TileList& files, Work work) {
         throw named;
     }
 }
+
+// A frame of a 60 Hz screen, in whole milliseconds.
+constexpr int kFrameMs = 16;
 
 tv::ViewKey ViewKeyOf(int key) {
     switch (key) {
@@ -660,5 +664,12 @@ void TForm1::ShowLevelsInOverview() {
 }
 
 void TForm1::LevelsGrew() {
-    if (view_->Zoom() < 0 && state_.Tag == 1 && !busy_) Walk();
+    // The build's steps come faster than a screen shows them: one walk a frame at most, so that
+    // input waits behind no queue of walks.
+    if (view_->Zoom() >= 0 || levelsWalkDue_) return;
+    levelsWalkDue_ = true;
+    QTimer::singleShot(kFrameMs, this, [this] {
+        levelsWalkDue_ = false;
+        if (view_->Zoom() < 0 && state_.Tag == 1 && !busy_) tv::Application::Guard([&] { Walk(); });
+    });
 }

@@ -145,7 +145,8 @@ class TForm1 : public QMainWindow {
     bool closeAsked_ = false;        // a close came while busy_: it happens when the command ends
     std::string lastFailure_;        // the error a walk last showed, until a walk succeeds
     tv::Wheel wheel_;
-    tv::Wheel zoomWheel_;  // the wheel's notches with Ctrl
-    double pinched_ = 0;   // a pinch's zoom not yet made into a whole step, as a power of 2
+    tv::Wheel zoomWheel_;         // the wheel's notches with Ctrl
+    bool levelsWalkDue_ = false;  // a walk for the levels built meanwhile is on its way
+    double pinched_ = 0;          // a pinch's zoom not yet made into a whole step, as a power of 2
     std::optional<QPoint> dragAt_;  // in a drag: where the pointer was at its last step
 };

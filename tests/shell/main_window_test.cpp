@@ -157,7 +157,8 @@ TEST(MainWindow, HelpTellsTheCommandsAndKeys) {
     EXPECT_EQ(title, "Помощь");
     for (const char* part :
          {"Tessaview 1.2.0.0", "Собирает мелкие BMP из подкаталогов Townmap", "Ctrl+O", "Ctrl+S",
-          "стрелки", "Delete", "Home", "Clear", "Обзор карты (M)"})
+          "стрелки", "Delete", "Home", "Clear", "Обзор карты (M)", "Крупнее (Ctrl++)",
+          "Мельче (Ctrl+-)", "Масштаб 1:1 (Ctrl+0)"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
 }
 
