@@ -1,6 +1,7 @@
 // The cells of a walk in the export's placement that meet a tile, in walk order, each tile read
 // once as the export shows it: its own cell and nothing beyond, black where a smaller tile leaves
-// the cell uncovered. For work that reads every tile of a map, such as the pyramid's build.
+// the cell uncovered. What reads every tile of a map ahead of its use: the pyramid's build takes
+// its cells from here.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 // The pyramid: its levels' sizes and what memory keeps of them, its arithmetic, and its build
 // against the export box-filtered here level by level, on maps cut from real pictures; tiles that
-// cannot be read, a walk that fails, cancelling, and maps whose shape a hostile list decides.
+// cannot be read, many tiles read ahead on two threads, a walk that fails, cancelling, and maps
+// whose shape a hostile list decides.
 #include "drawing/pyramid.h"
 
 #include <gtest/gtest.h>
@@ -80,7 +81,7 @@ TEST(Pyramid, GoesDownToTheOverviewsSizeWithinItsMemory) {
     } cases[] = {
         {"fits the overview already", 640, 352, {1, 1}},
         {"one level to go", 1280, 1024, {1, 1}},
-        {"the overview's map", 6400, 32320, {1, 5}},
+        {"the benchmarks' map", 6400, 32320, {1, 5}},
         {"one cell wide, 100,000 tall", 64, 3200320, {1, 12}},
         {"16 million columns, one row", int64_t{64} << 24, 352, {6, 20}},
         {"two billion cells, 1000 wide", 64000, (int64_t{2147483} + 10) * 32, {7, 17}},
@@ -256,6 +257,43 @@ TEST(PyramidBuild, ATileThatCannotBeReadStaysBlackAndIsCounted) {
     EXPECT_EQ(built.unread[1].x, 64);
     EXPECT_EQ(built.unread[1].y, 96);
     EXPECT_EQ(built.error, "");
+}
+
+// Many more tiles than are read ahead of the build, on two threads, some of them unreadable and
+// some smaller than their cells: the cells still add up in walk order, the unreadable ones
+// counted in that order; a build cancelled among them ends at once.
+TEST(PyramidBuild, ManyTilesReadAheadAddUpInWalkOrder) {
+    const test::TempDir dir;
+    const RealMap map{dir, 20};
+    TileList files;
+    for (int n = 1; n <= 400; ++n) files.push_back(n % 13 == 0 ? map.Tile(n, 20, 10) : map.Tile(n));
+    std::vector<int> broken;
+    for (int n = 9; n <= 400; n += 9) {
+        test::WriteTile(files[static_cast<size_t>(n - 1)], Bitmap(64, 32));
+        broken.push_back(n);
+    }
+    const Bitmap exported = Exported(files, 20, dir);
+    for (const int n : broken)
+        dir.Write(std::filesystem::path(files[static_cast<size_t>(n - 1)]).filename().string(),
+                  "BM not a picture");
+
+    for (const int fit : {1024, 8}) {
+        const Built built = Build(files, 20, {fit});
+        EXPECT_EQ(LevelsAgainst(built, exported), "") << fit;
+        EXPECT_EQ(built.gap, "") << fit;
+        EXPECT_EQ(built.drawn, static_cast<int64_t>(400 - broken.size())) << fit;
+        EXPECT_EQ(built.unreadCount, static_cast<int64_t>(broken.size())) << fit;
+        ASSERT_EQ(built.unread.size(), broken.size()) << fit;
+        for (size_t i = 0; i < broken.size(); ++i) {
+            EXPECT_EQ(built.unread[i].x, (broken[i] - 1) % 20 * 64) << broken[i];
+            EXPECT_EQ(built.unread[i].y, (broken[i] - 1) / 20 * 32) << broken[i];
+        }
+        EXPECT_EQ(built.percents.back(), 100) << fit;
+        EXPECT_EQ(built.error, "") << fit;
+    }
+    const Built cancelled = Build(files, 20, {}, [](int step) { return step == 5; });
+    EXPECT_EQ(cancelled.percents.size(), 5u);
+    EXPECT_EQ(cancelled.pyramid->BuiltRows(1), 5 * 32 / 2);
 }
 
 // A name whose number does not convert ends the walk where the cursor reaches it: the build
