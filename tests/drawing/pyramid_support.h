@@ -1,5 +1,5 @@
-// What the pyramid's tests share: maps cut from a real picture, their export, its levels
-// box-filtered literally, and a whole build.
+// What the pyramid's tests share: maps cut from a real picture, their export and a whole build
+// (the levels written out literally are support/block_means.h's).
 #pragma once
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 #include "drawing/pyramid_build.h"
 #include "platform/errors.h"
 #include "platform/picture/bmp_reader.h"
+#include "support/block_means.h"
 #include "support/real_picture.h"
 #include "support/temp_dir.h"
 #include "support/tile_files.h"
@@ -31,27 +32,6 @@ inline Bitmap Exported(const TileList& files, int32_t colCount, const TempDir& d
     BmpReader().Load(path, picture);
     std::filesystem::remove(path);
     return picture;
-}
-
-// Level `level` of picture written out: each pixel the mean of the 2^level x 2^level block it
-// covers, black beyond the picture, rounded half up.
-inline Bitmap BlockMeans(const Bitmap& picture, int level) {
-    const int side = 1 << level;
-    const uint64_t area = uint64_t{1} << (2 * level);
-    Bitmap means((picture.Width() + side - 1) / side, (picture.Height() + side - 1) / side);
-    for (int y = 0; y < means.Height(); ++y) {
-        for (int x = 0; x < means.Width(); ++x) {
-            uint64_t sums[3] = {};
-            for (int py = y * side; py < std::min(picture.Height(), (y + 1) * side); ++py)
-                for (int px = x * side; px < std::min(picture.Width(), (x + 1) * side); ++px)
-                    for (int c = 0; c < 3; ++c)
-                        sums[c] += picture.Pixel(px, py) >> (16 - 8 * c) & 0xFF;
-            uint32_t pixel = 0;
-            for (const uint64_t sum : sums) pixel = pixel << 8 | (sum + area / 2) / area;
-            means.Row(y)[x] = static_cast<uint32_t>(pixel);
-        }
-    }
-    return means;
 }
 
 inline Bitmap AsBitmap(const LevelPicture& level) {
