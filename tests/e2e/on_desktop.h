@@ -17,8 +17,9 @@ namespace tv::e2e {
 
 class OnDesktop : public testing::Test {
   protected:
-    // The main window's title and outer size, frame included, as designed.
-    static constexpr const char* kMainTitle = "^Tessaview [0-9]";
+    // The main window's title (the program's name and version, after the map's folder and the
+    // scale when the map is not at 1:1) and outer size, frame included, as designed.
+    static constexpr const char* kMainTitle = "Tessaview [0-9][0-9.]*$";
     static constexpr const char* kClass = "^tessaview$";
     static constexpr int kOuterWidth = 710;
     static constexpr int kOuterHeight = 515;

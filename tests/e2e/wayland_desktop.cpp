@@ -60,19 +60,37 @@ Bitmap ReadPng(const std::string& path) {
 }  // namespace
 
 WaylandDesktop::WaylandDesktop(const std::string& workDir) : workDir_(workDir) {
+    Start({"--backend=headless-backend.so", "--width=" + std::to_string(kWidth),
+           "--height=" + std::to_string(kHeight)},
+          {});
+}
+
+WaylandDesktop::WaylandDesktop(const std::string& workDir, const Desktop& host)
+    : workDir_(workDir) {
+    // Not --fullscreen: weston 10 then lays its desktop and its pointer out for a screen of its
+    // default size, and leaves the rest of the X screen black.
+    Start({"--backend=x11-backend.so", "--width=" + std::to_string(kNestedWidth),
+           "--height=" + std::to_string(kNestedHeight)},
+          host.Env());
+    const ScreenRect window = host.Geometry(host.WaitForActiveWindow("^Weston Compositor"));
+    host.MovePointer(window.x + window.width - 1, window.y + window.height - 1);
+}
+
+void WaylandDesktop::Start(const Args& backend, const Environment& env) {
     RequireTools();
     // Wayland sockets live in the runtime directory, which must be the user's alone.
-    const std::string runtime = workDir + "runtime";
+    const std::string runtime = workDir_ + "runtime";
     std::filesystem::create_directories(runtime);
     chmod(runtime.c_str(), 0700);
     env_ = {std::string("WAYLAND_DISPLAY=") + kSocket, "XDG_RUNTIME_DIR=" + runtime};
-    const std::string settings = workDir + "weston.ini";
+    const std::string settings = workDir_ + "weston.ini";
     WriteSettings(settings);
-    compositor_ = std::make_unique<Process>(
-        Args{"weston", "--backend=headless-backend.so", "--use-pixman", "--debug", "--idle-time=0",
-             "--config=" + settings, std::string("--socket=") + kSocket,
-             "--width=" + std::to_string(kWidth), "--height=" + std::to_string(kHeight)},
-        env_, workDir + "weston.log");
+    Args args = {"weston",        "--use-pixman",         "--debug",
+                 "--idle-time=0", "--config=" + settings, std::string("--socket=") + kSocket};
+    args.insert(args.end(), backend.begin(), backend.end());
+    Environment compositorEnv = env_;
+    compositorEnv.insert(compositorEnv.end(), env.begin(), env.end());
+    compositor_ = std::make_unique<Process>(args, compositorEnv, workDir_ + "weston.log");
     // weston listens once its socket is there.
     bool ended = false;
     const bool started = Eventually([&] {
@@ -80,7 +98,7 @@ WaylandDesktop::WaylandDesktop(const std::string& workDir) : workDir_(workDir) {
         return ended || std::filesystem::exists(runtime + "/" + kSocket);
     });
     if (!started || ended)
-        throw std::runtime_error("weston did not start; see " + workDir + "weston.log");
+        throw std::runtime_error("weston did not start; see " + workDir_ + "weston.log");
 }
 
 Bitmap WaylandDesktop::Screenshot() {

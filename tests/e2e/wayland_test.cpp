@@ -1,7 +1,8 @@
 // The program under a Wayland compositor, as on a desktop where Qt picks its Wayland platform
 // (Plasma with Debian's qt6-wayland): a map named on the command line shows as it does under X11,
-// and the progress window shown at start-up stands over the main window, centred on it. The
-// screen is weston's, headless, read back with weston-screenshooter.
+// also at 1/2 after Ctrl+Minus, and the progress window shown at start-up stands over the main
+// window, centred on it. The screen is weston's, read back with weston-screenshooter: headless,
+// or, for the keys, a window on an X desktop.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -23,6 +24,7 @@
 #include "support/temp_dir.h"
 #include "support/tile_files.h"
 #include "wayland_desktop.h"
+#include "zoomed_map.h"
 
 namespace tv::e2e {
 namespace {
@@ -233,6 +235,72 @@ TEST_F(OnWayland, TheMapOfATileNamedOnTheCommandLineShowsAsUnderX11) {
         WriteBmp(Artefacts() + "expected.bmp", expected);
     }
     EXPECT_EQ(difference, "");
+}
+
+// weston as a window on an X desktop, so that the keys pressed there reach the program.
+class OnWaylandWithKeys : public OnWayland {
+  protected:
+    void SetUp() override {
+        const std::string x11 = work_.Dir() + "x11/";
+        std::filesystem::create_directories(x11);
+        host_ = std::make_unique<Desktop>(x11);
+        desktop_ = std::make_unique<WaylandDesktop>(work_.Dir() + "wayland/", *host_);
+    }
+
+    void TearDown() override {
+        OnWayland::TearDown();
+        host_.reset();
+    }
+
+    std::unique_ptr<Desktop> host_;
+};
+
+TEST_F(OnWaylandWithKeys, TheMapAtOneHalfShowsAsUnderX11) {
+    const test::TempDir maps;
+    const ZoomedMap map(maps.Dir() + "Town Map/", work_.Dir() + "exported.bmp");
+    Start({TESSAVIEW_PROGRAM, map.Tile()});
+
+    // At 1:1 the export's first two cells stand at (64, 32) of the client area, which finds its
+    // corner on the screen; its top 32 rows and left 64 columns show the background, which gives
+    // its size.
+    const Bitmap cells = Crop(map.At(0), 0, 0, 128, 32);
+    Point corner;
+    std::optional<ExpectedView> view;
+    uint32_t background = 0;
+    Bitmap shown, expected;
+    std::string difference = "the map did not show";
+    const auto showsTheMap = [&] {
+        shown = Crop(screen_, corner.x, corner.y, expected.Width(), expected.Height());
+        difference = Difference(shown, expected);
+        return difference.empty();
+    };
+    // What the screen showed last, kept for a look.
+    const auto keep = [&] {
+        if (shown.Empty()) return;
+        WriteBmp(Artefacts() + "shown.bmp", shown);
+        WriteBmp(Artefacts() + "expected.bmp", expected);
+    };
+    const bool opened = Until([&] {
+        const std::optional<Point> at = Find(screen_, cells);
+        if (!at || at->x < 64 || at->y < 32) return false;
+        corner = {at->x - 64, at->y - 32};
+        background = screen_.Pixel(corner.x, corner.y);
+        view.emplace(map, ColourRun(screen_, corner, 1, 0, background),
+                     ColourRun(screen_, corner, 0, 1, background));
+        expected = view->Shown(background);
+        return showsTheMap();
+    });
+    if (!opened) {
+        keep();
+        FAIL() << "at 1:1: " << difference;
+    }
+
+    // Ctrl+Minus: 1/2 about the client area's centre, as under X11.
+    host_->Keys({"ctrl+minus"});
+    view->ZoomAbout(-1, view->CentreX(), view->CentreY());
+    expected = view->Shown(background);
+    if (!Until(showsTheMap)) keep();
+    EXPECT_EQ(difference, "") << "at 1/2";
 }
 
 TEST_F(OnWayland, TheProgressWindowShownAtStartUpStandsOverTheMainWindowCentredOnIt) {

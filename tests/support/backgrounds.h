@@ -28,12 +28,11 @@ inline const Bitmap& Background(const std::string& name) {
     return picture;
 }
 
-// Writes into directory the tiles of a map colCount cells wide cut from a background, numbered from
-// 1 to count but those in holes, named "t1" and four digits (t10001.bmp): tile n shows the
-// background's 64 x 32 pixels at ((n - 1) % colCount * 64, (n - 1) / colCount * 32).
-inline void WriteRealMap(const std::string& directory, const std::string& background,
-                         int32_t colCount, int32_t count, const std::set<int32_t>& holes = {}) {
-    const Bitmap& picture = Background(background);
+// Writes into directory the tiles of a map colCount cells wide cut from picture, numbered from 1 to
+// count but those in holes, named "t1" and four digits (t10001.bmp): tile n shows the picture's
+// 64 x 32 pixels at ((n - 1) % colCount * 64, (n - 1) / colCount * 32).
+inline void WriteRealMap(const std::string& directory, const Bitmap& picture, int32_t colCount,
+                         int32_t count, const std::set<int32_t>& holes = {}) {
     if (colCount * 64 > picture.Width() ||
         (count + colCount - 1) / colCount * 32 > picture.Height())
         throw std::invalid_argument("WriteRealMap: the map is larger than the picture");
@@ -47,6 +46,12 @@ inline void WriteRealMap(const std::string& directory, const std::string& backgr
         std::snprintf(name, sizeof name, "t1%04d.bmp", n);
         WriteTile(directory + name, tile);
     }
+}
+
+// The same cut from a background.
+inline void WriteRealMap(const std::string& directory, const std::string& background,
+                         int32_t colCount, int32_t count, const std::set<int32_t>& holes = {}) {
+    WriteRealMap(directory, Background(background), colCount, count, holes);
 }
 
 }  // namespace tv::test
