@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
+#include <QResizeEvent>
 #include <QTimer>
 #include <QWheelEvent>
 #include <cmath>
@@ -106,19 +107,16 @@ TForm1::TForm1(QWidget* parent)
     view_ = new MapView(*ui.centralwidget, this);
     ui.centralwidget->installEventFilter(this);
     caption_ = windowTitle();
-    // Besides the menu's own: Ctrl+= for the key that + shares, and the keypad's + and -. Ctrl
-    // with the keypad's keys finds Ctrl+ and Ctrl-, as the window system drops the keypad's mark
-    // when nothing else matches; listing it too would make the keys ambiguous, and do nothing.
-    const auto keys = [](Qt::KeyboardModifiers modifiers, Qt::Key key) {
-        return QKeySequence(QKeyCombination(modifiers, key));
-    };
-    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier, keypad = Qt::KeypadModifier;
-    ui.NZoomIn->setShortcuts(
-        {keys(ctrl, Qt::Key_Plus), keys(ctrl, Qt::Key_Equal), keys(keypad, Qt::Key_Plus)});
-    ui.NZoomOut->setShortcuts({keys(ctrl, Qt::Key_Minus), keys(keypad, Qt::Key_Minus)});
+    // Besides the menu's own, Ctrl+= for the key that + shares. Ctrl with the keypad's + and -
+    // finds these too; the keypad's keys alone are taken in keyPressEvent, as a shortcut never
+    // sees the keypad's mark.
+    ui.NZoomIn->setShortcuts({QKeySequence(QKeyCombination(Qt::ControlModifier, Qt::Key_Plus)),
+                              QKeySequence(QKeyCombination(Qt::ControlModifier, Qt::Key_Equal))});
+    ui.NZoomOut->setShortcut(QKeySequence(QKeyCombination(Qt::ControlModifier, Qt::Key_Minus)));
     DPict->setObjectName(QStringLiteral("DPict"));
     SavePictureDialog1->setObjectName(QStringLiteral("SavePictureDialog1"));
     ConnectCommands();
+    ShowCaption();
     // The designed size is the window's outer size, frame included.
     tv::CentreOnScreen(*this, size());
     FormCreate();
@@ -226,6 +224,10 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
         FormKeyDown(*event);
         PageKeyDown(*event);
     });
+    if (event->modifiers() == Qt::KeypadModifier && event->key() == Qt::Key_Plus)
+        ui.NZoomIn->trigger();
+    else if (event->modifiers() == Qt::KeypadModifier && event->key() == Qt::Key_Minus)
+        ui.NZoomOut->trigger();
     // The key is not consumed: what the window does with it otherwise still happens.
     QMainWindow::keyPressEvent(event);
 }
@@ -591,7 +593,21 @@ void TForm1::RebuildLevels() {
     ShowCaption();
 }
 
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (state_.Tag != 1) return;
+    // Below 1:1 a picture smaller than the window stands in its middle, which has moved: drawn
+    // afresh. At 1:1 the surface paints only what the window uncovers, as always.
+    if (view_->Zoom() < 0 && !busy_) ui.NClr->trigger();
+    if (Overview) Overview->ShowView(view_->Shown(state_));
+}
+
 void TForm1::ShowCaption() {
+    // The items that would do nothing at this scale are greyed.
+    const bool loaded = state_.Tag == 1;
+    ui.NZoomIn->setEnabled(loaded && view_->NextZoom(1) != view_->Zoom());
+    ui.NZoomOut->setEnabled(loaded && view_->NextZoom(-1) != view_->Zoom());
+    ui.NZoom1->setEnabled(loaded && view_->Zoom() != 0);
     if (state_.Tag != 1 || view_->Zoom() == 0) {
         setWindowTitle(caption_);
         return;

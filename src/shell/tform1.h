@@ -16,6 +16,7 @@ class MapView;
 class QCloseEvent;
 class QKeyEvent;
 class QMouseEvent;
+class QResizeEvent;
 class QNativeGestureEvent;
 class QWheelEvent;
 class TFAbout;
@@ -47,6 +48,7 @@ class TForm1 : public QMainWindow {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     // The wheel, and a drag with the left button, on the client area.
     void wheelEvent(QWheelEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -95,6 +95,14 @@ TEST_F(Zooming, TheCtrlWheelTheKeysAndADragShowTheMapScaledWhereTheyLeaveIt) {
     view.ZoomAbout(-1, 451, 263);
     ASSERT_NO_FATAL_FAILURE(Check(view, "ctrl-wheel-away"));
 
+    // The keypad's minus and plus, without Ctrl: 1/4 and back to 1/2 about the centre.
+    desktop_->Keys({"KP_Subtract"});
+    view.ZoomAbout(-2, view.CentreX(), view.CentreY());
+    ASSERT_NO_FATAL_FAILURE(Check(view, "keypad-minus"));
+    desktop_->Keys({"KP_Add"});
+    view.ZoomAbout(-1, view.CentreX(), view.CentreY());
+    ASSERT_NO_FATAL_FAILURE(Check(view, "keypad-plus"));
+
     // Ctrl+0: 1:1 about the centre, and the caption as before.
     desktop_->Keys({"ctrl+0"});
     view.ZoomAbout(0, view.CentreX(), view.CentreY());

@@ -46,10 +46,10 @@ class ExpectedView {
     int Zoom() const { return zoom_; }
     // The scale as the caption shows it: "25%".
     std::string ScaleText() const;
-    // The point a zoom from the keyboard or the menu is about: the client area's middle pixel,
-    // the upper left of the middle four when its sides are even.
-    int CentreX() const { return (width_ - 1) / 2; }
-    int CentreY() const { return (height_ - 1) / 2; }
+    // The point a zoom from the keyboard or the menu is about: the client area's middle, the
+    // lower right of the middle four pixels when its sides are even.
+    int CentreX() const { return width_ / 2; }
+    int CentreY() const { return height_ / 2; }
 
     // A zoom to zoom about the client area's point (x, y): the map's pixel under it, as the finer
     // of the two scales shows it, lies under it after the zoom too, in the coarser one's pixel

@@ -241,6 +241,47 @@ TEST(Zoom, BelowOneToOneARefreshShowsATileChangedOnDisk) {
     EXPECT_EQ(ShowsInTime(form, DrawnOver(before, changed, -1, 43, 34)), "");
 }
 
+TEST(Zoom, BelowOneToOneAResizedWindowShowsThePictureInItsNewMiddle) {
+    const ZoomMap map;
+    TForm1 form;
+    form.show();
+    ResizeClient(form, kClientWidth, kClientHeight);
+    ModalDriver driver;
+    Open(form, driver, map.files[0]);
+    Choose(form, "NZoomOut");
+    Choose(form, "NZoomOut");
+    ASSERT_EQ(ShowsInTime(form, DrawnOver(Erased(form), map.exported, -2, 6, 51)), "");
+    // 160 pixels wide, the picture stands in the middle across: 400 wide, its corner at
+    // (400 - 160) / 2 = 120, and nothing left where it stood.
+    ResizeClient(form, 400, kClientHeight);
+    EXPECT_EQ(ShowsInTime(form, DrawnOver(Erased(form), map.exported, -2, 56, 51)), "");
+    ResizeClient(form, 250, kClientHeight);
+    EXPECT_EQ(ShowsInTime(form, DrawnOver(Erased(form), map.exported, -2, -19, 51)), "");
+}
+
+TEST(Zoom, TheItemsThatWouldDoNothingAreGreyed) {
+    const ZoomMap map;
+    TForm1 form;
+    form.show();
+    const auto enabled = [&] {
+        QString items;
+        for (const char* name : {"NZoomIn", "NZoomOut", "NZoom1"})
+            items += form.findChild<QAction*>(name)->isEnabled() ? '+' : '-';
+        return items;
+    };
+    EXPECT_EQ(enabled(), "---");  // no map
+    ModalDriver driver;
+    Open(form, driver, map.files[0]);
+    EXPECT_EQ(enabled(), "++-");
+    Choose(form, "NZoomOut");
+    Choose(form, "NZoomOut");
+    EXPECT_EQ(enabled(), "+-+");  // 1/4: the pyramid keeps nothing coarser
+    Choose(form, "NZoom1");
+    Choose(form, "NZoomIn");
+    Choose(form, "NZoomIn");
+    EXPECT_EQ(enabled(), "-++");  // 4:1
+}
+
 TEST(Zoom, BeforeAMapIsOpenTheKeysDoNothing) {
     TForm1 form;
     form.show();
