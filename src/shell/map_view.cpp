@@ -46,19 +46,27 @@ void MapView::Rebuild(MapState& state) {
     building_ = false;
     failure_.clear();
     state.Levels.reset();
-    std::shared_ptr<tv::PyramidBuild> build;
+    // The build reads its own copy of the list, which the window's may not change under it; the
+    // list outlives the build and the threads that read its tiles.
+    struct Job {
+        tv::NumberedTiles tiles;
+        std::unique_ptr<tv::PyramidBuild> build;
+    };
+    std::shared_ptr<Job> job;
     if (state.FileCount() > 0) {
-        // The build reads its own copy of the list: the window's may change under it.
-        auto tiles = std::make_shared<const tv::NumberedTiles>(state.Files);
+        job = std::make_shared<Job>(Job{state.Files, nullptr});
         try {
-            build = std::make_shared<tv::PyramidBuild>(*tiles, state.ColCount);
-            pyramid_ = build->Levels();
+            job->build = std::make_unique<tv::PyramidBuild>(job->tiles, state.ColCount);
+            pyramid_ = job->build->Levels();
             building_ = true;
         } catch (const std::exception&) {
             // No memory for the levels (or no grid to scale): the map is shown at 1:1 and above.
+            job.reset();
         }
-        if (build) {
-            worker_.Start([this, build, tiles](const tv::Worker::Run& run) {
+        if (job) {
+            worker_.Start([this, job](const tv::Worker::Run& run) {
+                const tv::NumberedTiles* tiles = &job->tiles;
+                tv::PyramidBuild* build = job->build.get();
                 // The files as they are when the build starts, so that a refresh can tell
                 // whether the pyramid still shows them.
                 auto identities = std::make_shared<Identities>();
