@@ -90,9 +90,16 @@ std::string ShowsInTime(const TForm1& form, const Bitmap& expected) {
     return Difference(Shown(form), expected);
 }
 
-// Opens the map of tile and makes the window the active one, which its keys need.
-void OpenAndActivate(TForm1& form, ModalDriver& driver, const std::string& tile) {
+// Shows form with the test's client area and opens the map of tile in it.
+void ShowAndOpen(TForm1& form, ModalDriver& driver, const std::string& tile) {
+    form.show();
+    ResizeClient(form, kClientWidth, kClientHeight);
     Open(form, driver, tile);
+}
+
+// The same, and makes the window the active one, which its keys need.
+void OpenAndActivate(TForm1& form, ModalDriver& driver, const std::string& tile) {
+    ShowAndOpen(form, driver, tile);
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
 }
@@ -122,8 +129,6 @@ TEST(Zoom, EachScaleShowsTheExportAtThatScaleAboutTheCentreOrThePointer) {
     ASSERT_EQ(map.exported.Width(), 640);
     ASSERT_EQ(map.exported.Height(), 2240);
     TForm1 form;
-    form.show();
-    ResizeClient(form, kClientWidth, kClientHeight);
     ModalDriver driver;
     OpenAndActivate(form, driver, map.files[5]);
     ASSERT_EQ(form.windowTitle(), "Tessaview 1.2");
@@ -200,10 +205,8 @@ TEST(Zoom, EachScaleShowsTheExportAtThatScaleAboutTheCentreOrThePointer) {
 TEST(Zoom, APinchZoomsAStepForEachDoubling) {
     const ZoomMap map;
     TForm1 form;
-    form.show();
-    ResizeClient(form, kClientWidth, kClientHeight);
     ModalDriver driver;
-    Open(form, driver, map.files[0]);
+    ShowAndOpen(form, driver, map.files[0]);
     const QPointF at = form.centralWidget()->mapTo(&form, QPointF(150, 100));
     const auto pinch = [&](double value) {
         QNativeGestureEvent gesture(Qt::ZoomNativeGesture, QPointingDevice::primaryPointingDevice(),
@@ -225,10 +228,8 @@ TEST(Zoom, APinchZoomsAStepForEachDoubling) {
 TEST(Zoom, BelowOneToOneARefreshShowsATileChangedOnDisk) {
     ZoomMap map;
     TForm1 form;
-    form.show();
-    ResizeClient(form, kClientWidth, kClientHeight);
     ModalDriver driver;
-    Open(form, driver, map.files[0]);
+    ShowAndOpen(form, driver, map.files[0]);
     Choose(form, "NZoomOut");
     const Bitmap before = DrawnOver(Erased(form), map.exported, -1, 43, 34);
     ASSERT_EQ(ShowsInTime(form, before), "");
@@ -244,10 +245,8 @@ TEST(Zoom, BelowOneToOneARefreshShowsATileChangedOnDisk) {
 TEST(Zoom, BelowOneToOneAResizedWindowShowsThePictureInItsNewMiddle) {
     const ZoomMap map;
     TForm1 form;
-    form.show();
-    ResizeClient(form, kClientWidth, kClientHeight);
     ModalDriver driver;
-    Open(form, driver, map.files[0]);
+    ShowAndOpen(form, driver, map.files[0]);
     Choose(form, "NZoomOut");
     Choose(form, "NZoomOut");
     ASSERT_EQ(ShowsInTime(form, DrawnOver(Erased(form), map.exported, -2, 6, 51)), "");
