@@ -44,7 +44,10 @@ std::string Quote(const std::string& arg) {
 Result Export(const std::vector<std::string>& args) {
     const test::TempDir capture;
     std::string command = TESSAVIEW_EXPORT;
-    for (const auto& arg : args) command += " " + Quote(arg);
+    for (const auto& arg : args) {
+        command += ' ';
+        command += Quote(arg);
+    }
     const std::string err = capture.Dir() + "err";
     const int status = std::system((command + " >/dev/null 2>" + err).c_str());
     return {WEXITSTATUS(status), test::ReadText(err)};
@@ -299,6 +302,61 @@ TEST(WebPage, RefusesBeforeWritingAnything) {
         EXPECT_EQ(test::Snapshot(out.Path()), outBefore);
         EXPECT_EQ(test::Snapshot(dir.Path()), dirBefore);
     }
+}
+
+// The page in a real browser, opened from the file system in a window larger than the map: the
+// map is shown whole at its own pixels, exactly the export's, with nothing said on the console;
+// and every address in the page is in its folder.
+TEST(WebPage, ABrowserShowsTheExportsPixels) {
+    test::TempDir dir, out;
+    test::WriteRealMap(dir.Dir(), "wood-l", 7, 21, {9});
+    const std::string tile = dir.Dir() + "t10001.bmp";
+    ASSERT_EQ(Export({"--columns=7", tile, out.Dir() + "map.bmp"}).status, 0);
+    const Result run = Export({"--columns=7", tile, out.Dir() + "map.html"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string page = test::ReadText(out.Dir() + "map.html");
+    for (const std::string_view attribute : {"href=\"", "src=\""}) {
+        for (size_t at = page.find(attribute); at != std::string::npos;
+             at = page.find(attribute, at + 1))
+            EXPECT_EQ(std::string_view(page).substr(at + attribute.size(), 10), "map_files/")
+                << std::string_view(page).substr(at, 40);
+    }
+    EXPECT_NE(page.find("\"map_files/{z}/{x}/{y}.png\""), std::string::npos);
+
+    const std::string shot = out.Dir() + "shot.png", log = out.Dir() + "log";
+    // A profile of its own, and time enough for the tiles to come: the browser's clock is
+    // virtual, so the wait ends as soon as the page is idle.
+    const std::string command =
+        "chromium --headless --disable-gpu --no-sandbox --hide-scrollbars "
+        "--force-color-profile=srgb --window-size=800,600 --virtual-time-budget=10000 "
+        "--user-data-dir=" +
+        Quote(out.Dir() + "profile") +
+        " --enable-logging=stderr --v=0 --screenshot=" + Quote(shot) + " " +
+        Quote("file://" + out.Dir() + "map.html") + " >/dev/null 2>" + Quote(log);
+    ASSERT_EQ(WEXITSTATUS(std::system(command.c_str())), 0) << test::ReadText(log);
+    EXPECT_EQ(test::ReadText(log).find(":CONSOLE"), std::string::npos) << test::ReadText(log);
+    const std::string bmp = out.Dir() + "shot.bmp";
+    ASSERT_EQ(
+        std::system(
+            ("convert " + Quote(shot) + " -alpha off -type TrueColor BMP3:" + Quote(bmp)).c_str()),
+        0);
+    Bitmap screen, picture;
+    BmpReader().Load(bmp, screen);
+    BmpReader().Load(out.Dir() + "map.bmp", picture);
+    ASSERT_EQ(screen.Width(), 800);
+    ASSERT_EQ(screen.Height(), 600);
+    // Centred in the window, to a pixel or so as Leaflet rounds.
+    const auto shownAt = [&](int left, int top) {
+        for (int y = 0; y < picture.Height(); ++y)
+            for (int x = 0; x < picture.Width(); ++x)
+                if (screen.Pixel(left + x, top + y) != picture.Pixel(x, y)) return false;
+        return true;
+    };
+    const int left = (800 - picture.Width()) / 2, top = (600 - picture.Height()) / 2;
+    bool shown = false;
+    for (int dy = -2; dy <= 2 && !shown; ++dy)
+        for (int dx = -2; dx <= 2 && !shown; ++dx) shown = shownAt(left + dx, top + dy);
+    EXPECT_TRUE(shown) << "the map is not in the screenshot at " << left << ", " << top;
 }
 
 }  // namespace
