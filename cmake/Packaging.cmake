@@ -29,10 +29,12 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${author_Site}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# A web page export copies Leaflet's script and style from Debian's package beside the page.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS libjs-leaflet)
 if(TESSAVIEW_GUI)
   # Qt loads its platform plugin (X11 or Wayland) at run time, where dpkg-shlibdeps cannot see
   # it, and the window program cannot start without one; Qt's own package only recommends it.
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libjs-leaflet, qt6-qpa-plugins")
   # The stand-in for the windows' font at its metrics, Qt's dialogs in the user's language, and
   # Qt's Wayland platform, so that on a Wayland desktop the program is a Wayland client of its own
   # rather than an X11 one through XWayland.

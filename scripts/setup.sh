@@ -31,6 +31,9 @@ packages=(
   lintian appstream                 # the package test: Debian's checks of the .deb, and of its
                                     # AppStream metainfo (appstreamcli)
   bash-completion                   # the completion test runs tessaview-export's completion in it
+  libjs-leaflet                     # the viewer of the web page export: tessaview-export copies
+                                    # its leaflet.js and leaflet.css beside each page
+  chromium                          # the web page test opens the page in a real browser, headless
 )
 
 missing=()

@@ -1,5 +1,6 @@
 // tessaview-export: the window's Open and Save As without a window. Exports maps to BMP or PNG
-// files (or a PNG to standard output), or tells what Tessaview reads in a tile directory.
+// files (or a PNG to standard output) or web pages, or tells what Tessaview reads in a tile
+// directory.
 #include <unistd.h>
 
 #include <algorithm>
@@ -35,6 +36,7 @@ using tv::cli::ErrorLine;
 constexpr std::string_view kUsage =
     "Usage: tessaview-export [--quiet] [-j N] [--columns N|auto] TILE OUT.bmp [TILE OUT.bmp ...]\n"
     "       tessaview-export [--columns N|auto] TILE OUT.png|-\n"
+    "       tessaview-export [--columns N|auto] TILE OUT.html\n"
     "       tessaview-export --info [--list] [--columns N|auto] TILE\n"
     "\n"
     "Reads the directory of TILE (one tile file as it would be picked in Tessaview's open\n"
@@ -50,7 +52,11 @@ constexpr std::string_view kUsage =
     "RGB, the same pixels. OUT given as - writes the PNG to standard output, which must\n"
     "not be a terminal; a reader that stops early (| head -c) ends the export with\n"
     "status 1 and no message. A name ending in .bmp, or without an extension, gets a BMP\n"
-    "file; any other extension (.jpg, say) is a mistake on the command line, and so are\n"
+    "file. A name ending in .html or .htm gets a web page that shows the map zoomable in a\n"
+    "browser, and beside it the folder OUT_files with the map's tiles at every zoom\n"
+    "(OUT_files/{z}/{x}/{y}.png, 256 x 256) and a copy of Leaflet, which the page uses: the\n"
+    "page and its folder work from any folder or web host, and are replaced together.\n"
+    "Any other extension (.jpg, say) is a mistake on the command line, and so are\n"
     "two OUTs that are the same file and an OUT that is a tile of one of the maps (or a\n"
     "new BMP file in the folder of another).\n"
     "\n"

@@ -18,6 +18,7 @@
 
 #include "cli/export_jobs.h"
 #include "cli/open_map.h"
+#include "drawing/web_page.h"
 #include "platform/directory.h"
 
 namespace tv::cli {
@@ -187,9 +188,11 @@ std::string PictureTypeRefusal(std::string_view out) {
     if (dot == std::string_view::npos || dot == 0 || name == "..") return {};
     std::string extension(name.substr(dot));
     for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (extension == ".bmp" || extension == ".png") return {};
+    if (extension == ".bmp" || extension == ".png" || extension == ".html" || extension == ".htm")
+        return {};
     return "Cannot write \"" + std::string(out) +
-           "\": the picture types are BMP (.bmp, or no extension) and PNG (.png)";
+           "\": the picture types are BMP (.bmp, or no extension), PNG (.png) and a web page "
+           "(.html or .htm)";
 }
 
 std::string SharedFileRefusal(const std::vector<Pair>& pairs, unsigned jobs) {
@@ -202,6 +205,15 @@ std::string SharedFileRefusal(const std::vector<Pair>& pairs, unsigned jobs) {
             const Reached reached = Reach(Absolute(out));
             if (const auto first = pictures.Add(reached, pair))
                 return SameFile(pairs[*first].out, out);
+            // Two pages whose names differ only in their extension share one folder.
+            if (IsWebPageName(out)) {
+                const std::string name = NameOf(reached.place);
+                const std::string folder = DirectoryOf(reached.place) + "/" +
+                                           name.substr(0, name.find_last_of('.')) + "_files";
+                if (const auto first = pictures.Add(Reach(folder), pair); first && *first != pair)
+                    return "The web pages \"" + pairs[*first].out + "\" and \"" + out +
+                           "\" would share the folder \"" + NameOf(folder) + "\"";
+            }
             if (!reached.exists && HasBmpEnding(NameOf(reached.place)))
                 newBmpPlaces.emplace_back(pair, reached.place);
         } catch (const std::exception&) {

@@ -9,7 +9,8 @@
 namespace tv::cli {
 
 // The refusal of OUT's name, or an empty text: a name whose extension (after the last dot of its
-// last part, in any letter case) is neither .bmp nor .png. A name without one is a BMP file.
+// last part, in any letter case) is none of .bmp, .png, .html and .htm. A name without one is a
+// BMP file.
 std::string PictureTypeRefusal(std::string_view out);
 
 struct Pair {

@@ -7,6 +7,7 @@
 #include "catalogue/grid_shape.h"
 #include "drawing/grid_walk.h"
 #include "drawing/tile_image.h"
+#include "drawing/web_page.h"
 #include "platform/canvas.h"
 
 namespace tv {
@@ -70,8 +71,13 @@ PanoramaExport::PanoramaExport(const NumberedTiles& tiles, int32_t colCount, int
                                const std::string& path, const BandBudget& budget)
     : PanoramaExport(
           tiles, colCount, rowCount,
-          [&path, &tiles](int64_t width, int64_t height) {
+          [&path, &tiles](int64_t width, int64_t height) -> std::unique_ptr<PictureWriter> {
+              // A web page takes the maps a BMP file takes, and says so in the same words.
               CheckPictureSize(path, width, height);
+              if (IsWebPageName(path))
+                  return std::make_unique<WebPageWriter>(path, static_cast<int>(width),
+                                                         static_cast<int>(height), tiles.Files(),
+                                                         WebPageTitle(tiles.Files().front()));
               // The tiles are only read: the picture may not replace one of them.
               return MakePictureWriter(path, static_cast<int>(width), static_cast<int>(height),
                                        tiles.Files());

@@ -217,22 +217,22 @@ TEST(TessaviewExport, AnswersHelpAndVersionAndRefusesBadArguments) {
          "--columns takes a number of cells from 1 on, or auto, not \"0\""},
         {{"--columns=", tile, picture},
          "--columns takes a number of cells from 1 on, or auto, not \"\""},
-        // A picture is a BMP or a PNG file, never another type under its name.
+        // A picture is a BMP or a PNG file or a web page, never another type under its name.
         {{tile, "out.jpg"},
-         "Cannot write \"out.jpg\": the picture types are BMP (.bmp, or no extension) and PNG "
-         "(.png)"},
-        {{tile, picture, tile, "page.HTML"},
-         "Cannot write \"page.HTML\": the picture types are BMP (.bmp, or no extension) and PNG "
-         "(.png)"},
+         "Cannot write \"out.jpg\": the picture types are BMP (.bmp, or no extension), PNG (.png) "
+         "and a web page (.html or .htm)"},
+        {{tile, picture, tile, "page.xHTML"},
+         "Cannot write \"page.xHTML\": the picture types are BMP (.bmp, or no extension), PNG "
+         "(.png) and a web page (.html or .htm)"},
         {{tile, "v1.2/out.webp"},
-         "Cannot write \"v1.2/out.webp\": the picture types are BMP (.bmp, or no extension) and "
-         "PNG (.png)"},
+         "Cannot write \"v1.2/out.webp\": the picture types are BMP (.bmp, or no extension), PNG "
+         "(.png) and a web page (.html or .htm)"},
         {{tile, "scan.Tif"},
-         "Cannot write \"scan.Tif\": the picture types are BMP (.bmp, or no extension) and PNG "
-         "(.png)"},
+         "Cannot write \"scan.Tif\": the picture types are BMP (.bmp, or no extension), PNG (.png) "
+         "and a web page (.html or .htm)"},
         {{tile, "out."},
-         "Cannot write \"out.\": the picture types are BMP (.bmp, or no extension) and PNG "
-         "(.png)"},
+         "Cannot write \"out.\": the picture types are BMP (.bmp, or no extension), PNG (.png) and "
+         "a web page (.html or .htm)"},
         // Maps at once: a number from 1 on, in any of the usual spellings.
         {{"-j", "0", tile, picture}, "-j takes a number of maps from 1 on, not \"0\""},
         {{"-jx", tile, picture}, "-j takes a number of maps from 1 on, not \"x\""},

@@ -88,11 +88,11 @@ TEST(SavePictureDialog, HandsOverTheNameWithBmpAddedWhereItHasNoExtension) {
     }
 }
 
-// Two file types, bitmaps first and chosen at the start: the list shows the chosen type's files in
-// any letter case, and folders always; a bare name gets the chosen type's ending.
+// Three file types, bitmaps first and chosen at the start: the list shows the chosen type's files
+// in any letter case, and folders always; a bare name gets the chosen type's ending.
 TEST(SavePictureDialog, TheFileTypeChoosesTheListAndTheEndingOfABareName) {
     const tv::test::TempDir dir;
-    for (const char* name : {"a.bmp", "B.BMP", "c.png", "D.PnG", "e.txt", "sub/t1.bmp"})
+    for (const char* name : {"a.bmp", "B.BMP", "c.png", "D.PnG", "e.txt", "f.HTML", "sub/t1.bmp"})
         dir.Write(name);
     const struct {
         int type;  // -1: as the dialog opens, whatever was chosen the time before
@@ -106,6 +106,7 @@ TEST(SavePictureDialog, TheFileTypeChoosesTheListAndTheEndingOfABareName) {
         {1, "panorama.bmp", {"sub", "c.png", "D.PnG"}, "panorama.bmp"},
         {-1, "again", {"sub", "a.bmp", "B.BMP"}, "again.bmp"},
         {0, "panorama.PNG", {"sub", "a.bmp", "B.BMP"}, "panorama.PNG"},
+        {2, "town", {"sub", "f.HTML"}, "town.html"},
     };
     // One dialog, opened again for each case, as the main window keeps its own.
     SavePictureDialog dialog;
@@ -121,7 +122,7 @@ TEST(SavePictureDialog, TheFileTypeChoosesTheListAndTheEndingOfABareName) {
             TypeAndEnter(shown, c.typed);
         });
         EXPECT_TRUE(dialog.Execute()) << c.typed;
-        EXPECT_EQ(types, (QStringList{"Bitmaps (*.bmp)", "PNG (*.png)"}));
+        EXPECT_EQ(types, (QStringList{"Bitmaps (*.bmp)", "PNG (*.png)", "Веб-страница (*.html)"}));
         EXPECT_EQ(listed, c.listed) << c.type;
         EXPECT_TRUE(dialog.FilePath() == dir.Dir() + c.path)
             << c.typed << ": " << dialog.FilePath();

@@ -144,9 +144,17 @@ std::string RandomLetters(int count) {
     return letters;
 }
 
-// Tries attempt (0 or an errno) on fresh temporary names for a file beside target:
-// ".<target>.XXXXXX", or a short name where that one is too long. Sets name to the one that
-// succeeded; returns 0 then, or the last attempt's errno.
+// The way linkat reaches an open file without a name.
+std::string ProcPath(int fd) {
+    return "/proc/self/fd/" + std::to_string(fd);
+}
+
+}  // namespace
+
+std::string ReplacedTarget(const std::string& path, std::span<const std::string> readOnlyFiles) {
+    return CheckedTarget(path, readOnlyFiles).path;
+}
+
 int TryTemporaryNames(const std::string& target, std::string& name,
                       const std::function<int(const char*)>& attempt) {
     std::string prefix = "." + target + ".";
@@ -162,12 +170,6 @@ int TryTemporaryNames(const std::string& target, std::string& name,
     return EEXIST;
 }
 
-// The way linkat reaches an open file without a name.
-std::string ProcPath(int fd) {
-    return "/proc/self/fd/" + std::to_string(fd);
-}
-
-// The process's umask, read without changing it where the system tells it.
 mode_t CurrentUmask() {
     if (FILE* status = std::fopen("/proc/self/status", "re")) {
         char line[256];
@@ -182,8 +184,6 @@ mode_t CurrentUmask() {
     umask(mask);
     return mask;
 }
-
-}  // namespace
 
 int ReplacingFile::Descriptor::Close() {
     return fd_ < 0 ? 0 : close(std::exchange(fd_, -1));

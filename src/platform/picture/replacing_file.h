@@ -3,6 +3,7 @@
 // through it.
 #pragma once
 
+#include <sys/types.h>
 #include <sys/uio.h>
 
 #include <cstddef>
@@ -94,5 +95,18 @@ class ReplacingFile {
     std::string tempName_;  // the temporary file's name in the directory; empty while unnamed
     CleanupList::Entry* cleanup_ = nullptr;  // the signal handler's entry for tempName_
 };
+
+// The file that a write to path would change, path with the links at its end followed, after each
+// refusal above (EFCreateError naming path): for an output of several files, such as a web page.
+std::string ReplacedTarget(const std::string& path, std::span<const std::string> readOnlyFiles);
+
+// Tries attempt (0 or an errno) on fresh temporary names for an entry beside target:
+// ".<target>.XXXXXX", or a short name where that one is too long. Sets name to the one that
+// succeeded; returns 0 then, or the last attempt's errno.
+int TryTemporaryNames(const std::string& target, std::string& name,
+                      const std::function<int(const char*)>& attempt);
+
+// The process's umask, read without changing it where the system tells it.
+mode_t CurrentUmask();
 
 }  // namespace tv

@@ -1,5 +1,7 @@
 #include "signal_cleanup.h"
 
+#include <dirent.h>
+#include <errno.h>
 #include <fcntl.h>
 #include <pthread.h>
 #include <unistd.h>
@@ -56,6 +58,7 @@ CleanupList::Entry& CleanupList::Take() {
 }
 
 void CleanupList::GiveBack(Entry& entry) {
+    entry.folder_ = false;
     // An entry whose file RemoveAll took stays out of use: the process is ending.
     int noFile = Entry::kNoFile;
     entry.state_.compare_exchange_strong(noFile, Entry::kFree);
@@ -67,6 +70,10 @@ bool CleanupList::SetName(Entry& entry, int directory, std::string_view name) {
     entry.name_[name.size()] = '\0';
     entry.directory_ = directory;
     return true;
+}
+
+void CleanupList::SetFolder(Entry& entry) {
+    entry.folder_ = true;
 }
 
 bool CleanupList::Begin(Entry& entry) {
@@ -96,7 +103,10 @@ void CleanupList::RemoveAll() {
             if (state == Entry::kInStep) continue;
             if (state != Entry::kFile) break;
             if (entry->state_.compare_exchange_strong(state, Entry::kRemoved)) {
-                unlinkat(entry->directory_, entry->name_, 0);
+                if (entry->folder_)
+                    RemoveTree(entry->directory_, entry->name_);
+                else
+                    unlinkat(entry->directory_, entry->name_, 0);
                 break;
             }
         }
@@ -129,6 +139,37 @@ CleanupSignalsHeld::CleanupSignalsHeld() {
 
 CleanupSignalsHeld::~CleanupSignalsHeld() {
     pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+}
+
+void RemoveTree(int directory, const char* name) {
+    // A folder that another thread is still filling may gain an entry after it was listed: it is
+    // listed again, a few times at most.
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        if (unlinkat(directory, name, AT_REMOVEDIR) == 0 || errno == ENOENT) return;
+        if (errno == ENOTDIR) {
+            unlinkat(directory, name, 0);
+            return;
+        }
+        if (errno != ENOTEMPTY && errno != EEXIST) return;
+        const int folder = openat(directory, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (folder < 0) return;
+        alignas(dirent64) char entries[4096];
+        for (;;) {
+            const ssize_t length = getdents64(folder, entries, sizeof entries);
+            if (length <= 0) break;
+            for (ssize_t at = 0; at < length;) {
+                const auto* entry = reinterpret_cast<const dirent64*>(entries + at);
+                at += entry->d_reclen;
+                const char* const entryName = entry->d_name;
+                if (entryName[0] == '.' &&
+                    (entryName[1] == '\0' || (entryName[1] == '.' && entryName[2] == '\0')))
+                    continue;
+                if (entry->d_type == DT_DIR || unlinkat(folder, entryName, 0) != 0)
+                    RemoveTree(folder, entryName);
+            }
+        }
+        close(folder);
+    }
 }
 
 void AwaitTheEnd() {

@@ -1,5 +1,6 @@
-// The named temporary files that SIGINT, SIGTERM and SIGHUP remove before the process ends, however
-// many are being written at once, without ever removing one that its owner is renaming into place.
+// The named temporary files and folders that SIGINT, SIGTERM and SIGHUP remove before the process
+// ends, however many are being written at once, without ever removing one that its owner is
+// renaming into place.
 #pragma once
 
 #include <limits.h>
@@ -36,6 +37,8 @@ class CleanupList {
     // Names the entry's file (name in directory), while it has none. Returns false, and changes
     // nothing, when name is too long for a file name.
     static bool SetName(Entry& entry, int directory, std::string_view name);
+    // Makes the entry's file a folder, removed with all it holds; for an entry with no file yet.
+    static void SetFolder(Entry& entry);
 
     // Starts a step on the entry's file: before it is created, or before it is renamed or
     // removed. Returns false when RemoveAll has begun meanwhile: the process is ending and the
@@ -69,6 +72,7 @@ class CleanupList::Entry {
     std::atomic<int> state_{kNoFile};
     int directory_ = -1;
     char name_[NAME_MAX + 1] = {};
+    bool folder_ = false;    // a folder, removed with what it holds
     Entry* next_ = nullptr;  // set before the entry joins the list, never changed
 };
 
@@ -92,6 +96,10 @@ class CleanupSignalsHeld {
   private:
     sigset_t previous_{};
 };
+
+// Removes name in directory, and when it is a folder, everything in it first. Only system calls:
+// safe in a signal handler, even while other threads still add files to the folder.
+void RemoveTree(int directory, const char* name);
 
 // For a thread whose file RemoveAll has taken: waits, with the cleanup signals held back, for the
 // signal to end the process.
