@@ -17,8 +17,6 @@ constexpr std::array<char16_t, 64> kCp1251High = {
     0x00B7, 0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,
 };
 
-constexpr std::string_view kCp1251Mark = " [cp1251]";
-
 void PutUtf8(std::string& text, char32_t c) {
     if (c < 0x80) {
         text += static_cast<char>(c);

@@ -9,15 +9,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/shown_name.h"
+
 namespace tv {
 
 // A path typed or shown as text, as the bytes the system names it by.
 inline std::string SystemPath(const QString& text) {
     return QFile::encodeName(text).toStdString();
 }
-
-// What follows a name that is not UTF-8 where the dialogs show it.
-inline constexpr std::string_view kCp1251Mark = " [cp1251]";
 
 // A name as the dialogs show it: as UTF-8 where it is UTF-8; otherwise read as cp1251, the code
 // page of Russian Windows and so of the names its archives carry, and marked so: it is not taken
