@@ -6,9 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -304,9 +306,45 @@ TEST(WebPage, RefusesBeforeWritingAnything) {
     }
 }
 
+// Whether the window's pixel (x, y) lies under the zoom control's buttons, top left.
+bool UnderZoomControl(int x, int y) {
+    return x < 48 && y < 80;
+}
+
+// What headless Chromium shows of page, in out's folder, in a window of 800 x 600, with what it
+// logged. A profile of its own, and time enough for the tiles to come: the browser's clock is
+// virtual, so the wait ends as soon as the page is idle. A page of out's may reach into another
+// one of its frames there.
+Bitmap BrowserShot(const test::TempDir& out, const std::string& page, std::string& log) {
+    const std::string shot = out.Dir() + "shot.png", logFile = out.Dir() + "log";
+    const std::string command =
+        "chromium --headless --disable-gpu --no-sandbox --hide-scrollbars "
+        "--force-color-profile=srgb --window-size=800,600 --virtual-time-budget=10000 "
+        "--allow-file-access-from-files --user-data-dir=" +
+        Quote(out.Dir() + "profile") +
+        " --enable-logging=stderr --v=0 --screenshot=" + Quote(shot) + " " +
+        Quote("file://" + out.Dir() + page) + " >/dev/null 2>" + Quote(logFile);
+    Bitmap screen;
+    const int status = std::system(command.c_str());
+    log = test::ReadText(logFile);
+    if (WEXITSTATUS(status) != 0) {
+        ADD_FAILURE() << "chromium failed: " << log;
+        return screen;
+    }
+    const std::string bmp = out.Dir() + "shot.bmp";
+    EXPECT_EQ(
+        std::system(
+            ("convert " + Quote(shot) + " -alpha off -type TrueColor BMP3:" + Quote(bmp)).c_str()),
+        0);
+    BmpReader().Load(bmp, screen);
+    EXPECT_EQ(screen.Width(), 800);
+    EXPECT_EQ(screen.Height(), 600);
+    return screen;
+}
+
 // The page in a real browser, opened from the file system in a window larger than the map: the
-// map is shown whole at its own pixels, exactly the export's, with nothing said on the console;
-// and every address in the page is in its folder.
+// map is shown whole at its own pixels, exactly the export's, with nothing said on the console,
+// and twice as large after +; and every address in the page is in its folder.
 TEST(WebPage, ABrowserShowsTheExportsPixels) {
     test::TempDir dir, out;
     test::WriteRealMap(dir.Dir(), "wood-l", 7, 21, {9});
@@ -323,40 +361,51 @@ TEST(WebPage, ABrowserShowsTheExportsPixels) {
     }
     EXPECT_NE(page.find("\"map_files/{z}/{x}/{y}.png\""), std::string::npos);
 
-    const std::string shot = out.Dir() + "shot.png", log = out.Dir() + "log";
-    // A profile of its own, and time enough for the tiles to come: the browser's clock is
-    // virtual, so the wait ends as soon as the page is idle.
-    const std::string command =
-        "chromium --headless --disable-gpu --no-sandbox --hide-scrollbars "
-        "--force-color-profile=srgb --window-size=800,600 --virtual-time-budget=10000 "
-        "--user-data-dir=" +
-        Quote(out.Dir() + "profile") +
-        " --enable-logging=stderr --v=0 --screenshot=" + Quote(shot) + " " +
-        Quote("file://" + out.Dir() + "map.html") + " >/dev/null 2>" + Quote(log);
-    ASSERT_EQ(WEXITSTATUS(std::system(command.c_str())), 0) << test::ReadText(log);
-    EXPECT_EQ(test::ReadText(log).find(":CONSOLE"), std::string::npos) << test::ReadText(log);
-    const std::string bmp = out.Dir() + "shot.bmp";
-    ASSERT_EQ(
-        std::system(
-            ("convert " + Quote(shot) + " -alpha off -type TrueColor BMP3:" + Quote(bmp)).c_str()),
-        0);
-    Bitmap screen, picture;
-    BmpReader().Load(bmp, screen);
+    Bitmap picture;
     BmpReader().Load(out.Dir() + "map.bmp", picture);
-    ASSERT_EQ(screen.Width(), 800);
-    ASSERT_EQ(screen.Height(), 600);
     // Centred in the window, to a pixel or so as Leaflet rounds.
-    const auto shownAt = [&](int left, int top) {
-        for (int y = 0; y < picture.Height(); ++y)
-            for (int x = 0; x < picture.Width(); ++x)
-                if (screen.Pixel(left + x, top + y) != picture.Pixel(x, y)) return false;
-        return true;
+    const auto centred = [](const Bitmap& screen, const Bitmap& shown) {
+        if (screen.Width() != 800 || screen.Height() != 600) return false;
+        const auto shownAt = [&](int left, int top) {
+            for (int y = std::max(0, -top); y < std::min(shown.Height(), 600 - top); ++y)
+                for (int x = std::max(0, -left); x < std::min(shown.Width(), 800 - left); ++x)
+                    if (!UnderZoomControl(left + x, top + y) &&
+                        screen.Pixel(left + x, top + y) != shown.Pixel(x, y))
+                        return false;
+            return true;
+        };
+        const int left = (800 - shown.Width()) / 2, top = (600 - shown.Height()) / 2;
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                if (shownAt(left + dx, top + dy)) return true;
+        return false;
     };
-    const int left = (800 - picture.Width()) / 2, top = (600 - picture.Height()) / 2;
-    bool shown = false;
-    for (int dy = -2; dy <= 2 && !shown; ++dy)
-        for (int dx = -2; dx <= 2 && !shown; ++dx) shown = shownAt(left + dx, top + dy);
-    EXPECT_TRUE(shown) << "the map is not in the screenshot at " << left << ", " << top;
+    std::string log;
+    const Bitmap screen = BrowserShot(out, "map.html", log);
+    EXPECT_EQ(log.find(":CONSOLE"), std::string::npos) << log;
+    EXPECT_TRUE(centred(screen, picture)) << "the map is not in the middle of the screenshot";
+
+    // The keyboard's + zooms in: the page, in a frame of a page of the test's that presses the
+    // key in it, shows each of the map's pixels as a 2 x 2 square, about the middle.
+    std::ofstream(out.Dir() + "press.html") << R"(<!DOCTYPE html>
+<html><head><style>html, body { margin: 0; } iframe { border: 0; display: block; }</style></head>
+<body><iframe id="page" src="map.html" width="800" height="600"></iframe>
+<script>
+var page = document.getElementById("page");
+page.onload = function () {
+  var map = page.contentDocument.querySelector(".leaflet-container");
+  map.focus();
+  map.dispatchEvent(new page.contentWindow.KeyboardEvent(
+      "keydown", {key: "+", keyCode: 187, bubbles: true}));
+};
+</script></body></html>
+)";
+    Bitmap twice(picture.Width() * 2, picture.Height() * 2);
+    for (int y = 0; y < twice.Height(); ++y)
+        for (int x = 0; x < twice.Width(); ++x) twice.Row(y)[x] = picture.Pixel(x / 2, y / 2);
+    const Bitmap zoomed = BrowserShot(out, "press.html", log);
+    EXPECT_EQ(log.find(":CONSOLE"), std::string::npos) << log;
+    EXPECT_TRUE(centred(zoomed, twice)) << "+ did not show the map at twice its size";
 }
 
 }  // namespace
