@@ -266,7 +266,7 @@ void WebPageWriter::WriteRows(int firstRow, const Bitmap& band) {
 }
 
 void WebPageWriter::WriteTiles(std::span<const WebTile> tiles) {
-    // The folders of the zoom and of each column, before the tiles go in on several threads.
+    // The folders of the zoom and of each column, before the tiles go to the writers.
     const std::string zoom = std::to_string(tiles.front().zoom);
     if (mkdirat(page_.Folder(), zoom.c_str(), 0777) != 0 && errno != EEXIST) WriteFailed(path_);
     for (const WebTile& tile : tiles) {
@@ -274,43 +274,87 @@ void WebPageWriter::WriteTiles(std::span<const WebTile> tiles) {
         if (mkdirat(page_.Folder(), column.c_str(), 0777) != 0 && errno != EEXIST)
             WriteFailed(path_);
     }
-    const auto threads = static_cast<size_t>(
-        std::min<int64_t>(png::ZlibStream::DefaultThreads(), static_cast<int64_t>(tiles.size())));
-    std::vector<std::exception_ptr> failures(threads);
-    const auto write = [&](size_t thread) {
-        try {
-            for (size_t i = thread; i < tiles.size(); i += threads) {
-                const WebTile& tile = tiles[i];
-                const std::string name =
-                    zoom + "/" + std::to_string(tile.x) + "/" + std::to_string(tile.y) + ".png";
-                const int fd = openat(page_.Folder(), name.c_str(),
-                                      O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-                if (fd < 0) WriteFailed(path_);
-                try {
-                    PngWriter png(StreamOutput(fd), kWebTileSize, kWebTileSize, 1);
-                    png.WriteRows(0, tile.pixels);
-                    png.Commit();
-                } catch (...) {
-                    close(fd);
-                    throw;
-                }
-                if (close(fd) != 0) WriteFailed(path_);
-            }
-        } catch (...) {
-            failures[thread] = std::current_exception();
-        }
-    };
-    {
-        std::vector<std::jthread> helpers;
-        for (size_t thread = 1; thread < threads; ++thread) helpers.emplace_back(write, thread);
-        write(0);
+    if (writers_.empty()) {
+        const auto threads = static_cast<size_t>(std::max(1, png::ZlibStream::DefaultThreads()));
+        // Two tiles a writer waiting at most: 512 KiB each, whatever the map's size.
+        pendingBound_ = 2 * threads;
+        for (size_t thread = 0; thread < threads; ++thread)
+            writers_.emplace_back([this] { WriteFiles(); });
     }
-    for (const std::exception_ptr& failure : failures)
-        if (failure) std::rethrow_exception(failure);
+    for (const WebTile& tile : tiles) {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return pending_.size() < pendingBound_ || failure_; });
+        if (failure_) std::rethrow_exception(failure_);
+        pending_.push_back(
+            {zoom + "/" + std::to_string(tile.x) + "/" + std::to_string(tile.y) + ".png",
+             tile.pixels});
+        changed_.notify_all();
+    }
+}
+
+void WebPageWriter::WriteFiles() {
+    for (;;) {
+        TileFile tile;
+        {
+            std::unique_lock lock(mutex_);
+            changed_.wait(lock, [&] { return !pending_.empty() || closing_; });
+            if (pending_.empty()) return;
+            tile = std::move(pending_.front());
+            pending_.pop_front();
+            changed_.notify_all();
+        }
+        try {
+            WriteFile(tile);
+        } catch (...) {
+            const std::lock_guard lock(mutex_);
+            if (!failure_) failure_ = std::current_exception();
+            pending_.clear();
+            changed_.notify_all();
+        }
+    }
+}
+
+void WebPageWriter::WriteFile(const TileFile& tile) {
+    const int fd =
+        openat(page_.Folder(), tile.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) WriteFailed(path_);
+    try {
+        PngWriter png(StreamOutput(fd), kWebTileSize, kWebTileSize, 1);
+        png.WriteRows(0, tile.pixels);
+        png.Commit();
+    } catch (...) {
+        close(fd);
+        throw;
+    }
+    if (close(fd) != 0) WriteFailed(path_);
+}
+
+void WebPageWriter::Stop() {
+    {
+        const std::lock_guard lock(mutex_);
+        closing_ = true;
+        changed_.notify_all();
+    }
+    for (std::thread& writer : writers_) writer.join();
+    writers_.clear();
+}
+
+void WebPageWriter::Drain() {
+    Stop();
+    if (failure_) std::rethrow_exception(failure_);
+}
+
+WebPageWriter::~WebPageWriter() {
+    {
+        const std::lock_guard lock(mutex_);
+        pending_.clear();
+    }
+    Stop();
 }
 
 void WebPageWriter::Commit() {
     tiles_.Finish();
+    Drain();
     WebPageFacts facts{title_, page_.FolderName(), 0, 0, tiles_.TopZoom(), {}, {}};
     for (int zoom = 0; zoom <= tiles_.TopZoom(); ++zoom) {
         facts.columns.push_back(tiles_.Columns(zoom));

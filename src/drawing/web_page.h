@@ -3,10 +3,15 @@
 // works from any folder or static web host and no request leaves its folder.
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <exception>
+#include <mutex>
 #include <span>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "drawing/web_tiles.h"
@@ -47,8 +52,25 @@ class WebPageWriter : public PictureWriter {
     void WriteRows(int firstRow, const Bitmap& band) override;
     void Commit() override;
 
+    // Stops the tiles' writers, dropping the tiles not yet written.
+    ~WebPageWriter() override;
+
   private:
+    // A tile to compress and write, by its name in the folder.
+    struct TileFile {
+        std::string name;
+        Bitmap pixels;
+    };
+
+    // Hands the tiles to the writers, which compress them while the map's next rows are read;
+    // waits while as many as the writers can take are pending.
     void WriteTiles(std::span<const WebTile> tiles);
+    // A writer's work: the tiles handed over, until there are no more.
+    void WriteFiles();
+    void WriteFile(const TileFile& tile);
+    // Waits for the writers to write every tile handed over, and throws the first error of theirs.
+    void Drain();
+    void Stop();
 
     std::string path_;
     std::string title_;
@@ -57,6 +79,13 @@ class WebPageWriter : public PictureWriter {
     int nextRow_ = 0;
     ReplacingPage page_;
     WebTiles tiles_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<TileFile> pending_;
+    size_t pendingBound_ = 0;
+    bool closing_ = false;
+    std::exception_ptr failure_;  // the writers' first error
+    std::vector<std::thread> writers_;
 };
 
 }  // namespace tv
