@@ -20,6 +20,7 @@
 #include "platform/picture/bmp_reader.h"
 #include "support/backgrounds.h"
 #include "support/eventually.h"
+#include "support/held_spawn.h"
 #include "support/picture_compare.h"
 #include "support/png_file.h"
 #include "support/read_file.h"
@@ -552,27 +553,9 @@ TEST(TessaviewExport, CtrlCRemovesTheTemporaryFilesOfManyMapsAtOnce) {
         args.push_back(dir.Dir() + "Town Map/t1003.bmp");
         args.push_back(outs.back());
     }
-    std::vector<std::string> env;
-    for (char** variable = environ; *variable != nullptr; ++variable) {
-        const std::string_view text = *variable;
-        if (!text.starts_with("LD_PRELOAD=") && !text.starts_with("ASAN_OPTIONS="))
-            env.emplace_back(text);
-    }
-    env.push_back(std::string("LD_PRELOAD=") + TESSAVIEW_NO_TMPFILE_PRELOAD + ":" +
-                  TESSAVIEW_HELD_WRITE_PRELOAD);
-    env.push_back("TESSAVIEW_HOLD_WRITES=" + hold);
-    // The sanitizer runtime wants to be loaded first; the preloaded libraries come before it.
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    env.push_back(std::string("ASAN_OPTIONS=") + (asan ? asan : "") + ":verify_asan_link_order=0");
-    const auto pointers = [](std::vector<std::string>& texts) {
-        std::vector<char*> list;
-        for (std::string& text : texts) list.push_back(text.data());
-        list.push_back(nullptr);
-        return list;
-    };
-    std::vector<char*> argv = pointers(args), envp = pointers(env);
-    pid_t program = 0;
-    ASSERT_EQ(posix_spawn(&program, argv[0], nullptr, nullptr, argv.data(), envp.data()), 0);
+    const pid_t program = test::SpawnHeld(
+        args, std::string(TESSAVIEW_NO_TMPFILE_PRELOAD) + ":" + TESSAVIEW_HELD_WRITE_PRELOAD, hold);
+    ASSERT_NE(program, -1);
     const auto temporaries = [&outDir] {
         int count = 0;
         for (const std::string& name : test::EntryNames(outDir.Path())) count += name[0] == '.';

@@ -20,6 +20,7 @@
 #include "support/backgrounds.h"
 #include "support/block_means.h"
 #include "support/eventually.h"
+#include "support/held_spawn.h"
 #include "support/png_file.h"
 #include "support/read_file.h"
 #include "support/real_picture.h"
@@ -223,25 +224,8 @@ TEST(WebPage, SigtermWhileWritingLeavesTheOldPageAndFolder) {
     const test::TreeSnapshot before = test::Snapshot(out.Path());
     std::vector<std::string> args = {TESSAVIEW_EXPORT, "--columns=20", dir.Dir() + "t10001.bmp",
                                      out.Dir() + "map.html"};
-    std::vector<std::string> env;
-    for (char** variable = environ; *variable != nullptr; ++variable) {
-        const std::string_view text = *variable;
-        if (!text.starts_with("LD_PRELOAD=") && !text.starts_with("ASAN_OPTIONS="))
-            env.emplace_back(text);
-    }
-    env.push_back(std::string("LD_PRELOAD=") + TESSAVIEW_HELD_WRITE_PRELOAD);
-    env.push_back("TESSAVIEW_HOLD_WRITES=" + hold);
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    env.push_back(std::string("ASAN_OPTIONS=") + (asan ? asan : "") + ":verify_asan_link_order=0");
-    const auto pointers = [](std::vector<std::string>& texts) {
-        std::vector<char*> list;
-        for (std::string& text : texts) list.push_back(text.data());
-        list.push_back(nullptr);
-        return list;
-    };
-    std::vector<char*> argv = pointers(args), envp = pointers(env);
-    pid_t program = 0;
-    ASSERT_EQ(posix_spawn(&program, argv[0], nullptr, nullptr, argv.data(), envp.data()), 0);
+    const pid_t program = test::SpawnHeld(args, TESSAVIEW_HELD_WRITE_PRELOAD, hold);
+    ASSERT_NE(program, -1);
     // Held at its first tile: the temporary folder holds Leaflet's files and a zoom's folder.
     const auto writingTiles = [&out] {
         for (const std::string& name : test::EntryNames(out.Path())) {
@@ -380,10 +364,18 @@ TEST(WebPage, ABrowserShowsTheExportsPixels) {
                 if (shownAt(left + dx, top + dy)) return true;
         return false;
     };
-    std::string log;
-    const Bitmap screen = BrowserShot(out, "map.html", log);
-    EXPECT_EQ(log.find(":CONSOLE"), std::string::npos) << log;
-    EXPECT_TRUE(centred(screen, picture)) << "the map is not in the middle of the screenshot";
+    // The browser settles the page in its own time, which a loaded machine can stretch past the
+    // screenshot: a page not yet showing what it should is opened again, a few times at most.
+    const auto shows = [&](const std::string& page, const Bitmap& expected) {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            std::string log;
+            const Bitmap screen = BrowserShot(out, page, log);
+            EXPECT_EQ(log.find(":CONSOLE"), std::string::npos) << log;
+            if (centred(screen, expected)) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(shows("map.html", picture)) << "the map is not in the middle of the screenshot";
 
     // The keyboard's + zooms in: the page, in a frame of a page of the test's that presses the
     // key in it, shows each of the map's pixels as a 2 x 2 square, about the middle.
@@ -403,9 +395,7 @@ page.onload = function () {
     Bitmap twice(picture.Width() * 2, picture.Height() * 2);
     for (int y = 0; y < twice.Height(); ++y)
         for (int x = 0; x < twice.Width(); ++x) twice.Row(y)[x] = picture.Pixel(x / 2, y / 2);
-    const Bitmap zoomed = BrowserShot(out, "press.html", log);
-    EXPECT_EQ(log.find(":CONSOLE"), std::string::npos) << log;
-    EXPECT_TRUE(centred(zoomed, twice)) << "+ did not show the map at twice its size";
+    EXPECT_TRUE(shows("press.html", twice)) << "+ did not show the map at twice its size";
 }
 
 }  // namespace

@@ -28,17 +28,6 @@ constexpr int kMaxLinks = 40;
 // The temporary name used where ".<name>.XXXXXX" would be longer than the file system allows.
 constexpr std::string_view kShortPrefix = ".tessaview-";
 
-// The directory part of path ("." for a bare name) and the name after it.
-std::string DirectoryOf(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string NameOf(const std::string& path) {
-    return path.substr(path.find_last_of('/') + 1);
-}
-
 // The kernel's protected-symlinks rule for open(): a link in a sticky, world-writable directory
 // (such as /tmp) is followed only when we or that directory's owner own it, so that another user
 // cannot lead a write elsewhere with a link planted there.
@@ -150,6 +139,16 @@ std::string ProcPath(int fd) {
 }
 
 }  // namespace
+
+std::string DirectoryOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+    return path.substr(path.find_last_of('/') + 1);
+}
 
 std::string ReplacedTarget(const std::string& path, std::span<const std::string> readOnlyFiles) {
     return CheckedTarget(path, readOnlyFiles).path;

@@ -106,6 +106,11 @@ std::string ReplacedTarget(const std::string& path, std::span<const std::string>
 int TryTemporaryNames(const std::string& target, std::string& name,
                       const std::function<int(const char*)>& attempt);
 
+// The directory part of path ("." for a bare name, "/" for a name at the root) and the name
+// after it.
+std::string DirectoryOf(const std::string& path);
+std::string NameOf(const std::string& path);
+
 // The process's umask, read without changing it where the system tells it.
 mode_t CurrentUmask();
 

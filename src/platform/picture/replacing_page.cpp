@@ -27,16 +27,6 @@ constexpr const char* kPageInFolder = ".page.html";
 // free (a clash is as likely as six random letters twice).
 constexpr int kAsideNames = 8;
 
-std::string DirectoryOf(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string NameOf(const std::string& path) {
-    return path.substr(path.find_last_of('/') + 1);
-}
-
 // "<name>_files" for a page named "<name>.<extension>".
 std::string FolderNameOf(const std::string& pageName) {
     const size_t dot = pageName.find_last_of('.');
