@@ -385,6 +385,10 @@ TEST(WebPage, ABrowserShowsTheExportsPixels) {
 <script>
 var page = document.getElementById("page");
 page.onload = function () {
+  // Without the zoom's animation the page shows its end at once, whenever the shot is taken.
+  var still = page.contentDocument.createElement("style");
+  still.textContent = ".leaflet-zoom-animated { transition: none !important; }";
+  page.contentDocument.head.appendChild(still);
   var map = page.contentDocument.querySelector(".leaflet-container");
   map.focus();
   map.dispatchEvent(new page.contentWindow.KeyboardEvent(
